@@ -1,0 +1,17 @@
+#include "app/program.h"
+#include "portals/portals.h"
+#include "scheduler/scheduler.h"
+#include "shell/shell.h"
+#include "toolbar/toolbar.h"
+
+namespace ql {
+
+std::vector<WindowData> programWindows() {
+    return {mainWindow(),         toolbarWindow(),           downloadPromptWindow(),
+            gamesWindow(),        alarmWindow(),             shoppingWindow(),
+            calendarWindow(),     shutdownCountdownWindow(), alarmReminderWindow()};
+}
+
+void startProgram(Program& p) { p.ui.loadStartWindow("MainWindow"); }
+
+}  // namespace ql

@@ -1,0 +1,31 @@
+// Files: the executable's place, whole-file reads and atomic replacement
+// (used by the settings file), and the file search of the cleaning jobs.
+#pragma once
+
+#include <string>
+
+namespace ql {
+
+// Reads a whole file; false when it cannot be read. Paths use "\" as on
+// Windows; the native runtime maps it to "/".
+bool readFileBytes(const std::string& path, std::string& bytes);
+// Replaces a file as a whole: writes a temporary file beside it, then renames
+// it over the old one, so a failed write leaves the old file whole.
+bool replaceFileBytes(const std::string& path, const std::string& bytes);
+
+class Files {
+public:
+    virtual ~Files() = default;
+    virtual std::string runDirectory() = 0;  // no trailing separator
+    virtual std::string exeFileName() = 0;
+    // First match of `pattern` whose attributes fit `mask` (no directories
+    // unless 0x10 is in the mask); an empty pattern gives the next match of
+    // the search in `state`. The empty text when none is left.
+    virtual std::string findFile(const std::string& pattern, int mask, int flags, int& state) = 0;
+    virtual void endFileSearch(int& state) = 0;
+    virtual bool deleteFile(const std::string& path) = 0;
+    // The Windows directory, ended by NUL, at the start of `buffer`.
+    virtual unsigned GetWindowsDirectoryA(char* buffer, unsigned size) = 0;
+};
+
+}  // namespace ql

@@ -1,0 +1,189 @@
+// The in-memory runtime: windows and controls as plain data, a virtual clock
+// whose advance() fires due timer ticks in time order, user actions raised as
+// events, and every system call recorded in order. Used by the tests.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/system.h"
+#include "platform/window.h"
+
+namespace ql::memory {
+
+struct Call {
+    std::string name;
+    std::vector<std::string> args;
+    std::string str() const;  // name(arg,arg)
+};
+
+// What both halves of the runtime share: virtual time and the call record.
+struct Machine {
+    long long nowMs = 0;
+    DateTime base{2026, 1, 1, 12, 0, 0};
+    std::vector<Call> calls;
+    void record(std::string name, std::vector<std::string> args = {}) {
+        calls.push_back({std::move(name), std::move(args)});
+    }
+    DateTime localNow() const;
+};
+
+class MemoryUi : public Ui {
+public:
+    MemoryUi(Machine& machine, std::vector<WindowData> windows);
+    ~MemoryUi() override;
+    void attach(Program& program) { program_ = &program; }
+
+    // --- Ui ---
+    void loadStartWindow(const std::string& window) override;
+    void loadWindow(const std::string& window, const std::string& owner, bool modal) override;
+    void destroyWindow(const std::string& window) override;
+    bool isLoaded(const std::string& window) const override;
+    int readInt(const Ref& ref, Prop prop) override;
+    void writeInt(const Ref& ref, Prop prop, int value) override;
+    std::string readText(const Ref& ref, Prop prop) override;
+    void writeText(const Ref& ref, Prop prop, const std::string& value) override;
+    void writeReal(const Ref& ref, Prop prop, double value) override;
+    void messageBox(const std::string& text, int flags, const std::string& title) override;
+    void setFocus(const Ref& control) override;
+    void moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top,
+                       std::optional<int> width, std::optional<int> height) override;
+    int screenWidth() override { return screenWidth_; }
+    int screenHeight() override { return screenHeight_; }
+    int pointerX() override { return pointerX_; }
+    void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
+    void setTrayIcon(const std::string& window) override;
+    void popupMenu(const std::string& window, const std::string& menu) override;
+    int treeItemChecked(const Ref& tree, int item) override;
+    void setTreeItemChecked(const Ref& tree, int item, int checked) override;
+    int listItemCount(const Ref& list) override;
+    int addListItem(const Ref& list, const std::string& caption) override;
+    std::string listItemText(const Ref& list, int item, int column) override;
+    void setListItemText(const Ref& list, int item, int column, const std::string& text) override;
+    void deleteListItem(const Ref& list, int item) override;
+    void setWindowShape(const std::string& window, const std::string& bitmap, unsigned transparent) override;
+
+    // --- the test's side: time ---
+    void advance(long long ms);  // fires due ticks in time order
+    bool ended() const { return ended_; }
+
+    // --- the test's side: user actions (each false when the user could not do it) ---
+    bool click(const std::string& window, const std::string& control);
+    bool focus(const std::string& window, const std::string& control);  // lostFocus to the old one
+    bool type(const std::string& window, const std::string& control, const std::string& text);
+    bool select(const std::string& window, const std::string& combo, int index);  // selectionChanged
+    bool selectTab(const std::string& window, const std::string& tab, int index);  // tabChanged
+    bool tickTreeItem(const std::string& window, const std::string& tree, int item, bool ticked);
+    bool selectListItem(const std::string& window, const std::string& list, int item);
+    void trayEvent(const std::string& window, int code);
+    bool chooseMenuItem(const std::string& window, const std::string& item);  // from the open menu
+    void mouseMoved(const std::string& window);
+    void raise(const std::string& window, const std::string& control, Event event);
+
+    // --- the test's side: looking ---
+    std::vector<std::string> loadedWindows() const;  // in load order
+    std::string ownerOf(const std::string& window) const;
+    bool isModal(const std::string& window) const;
+    double chartValue(const Ref& chart, int item);
+    std::string focused() const;  // "window/control"
+    std::string shapeOf(const std::string& window) const;
+    struct TrayIcon {
+        std::string window, icon, tip;
+    };
+    std::optional<TrayIcon> trayIcon() const { return tray_; }
+    std::optional<std::string> openMenu() const { return openMenu_; }
+    void setScreen(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
+    void setPointerX(int x) { pointerX_ = x; }
+
+private:
+    struct ControlState;
+    struct WindowState;
+    WindowState* find(const std::string& window) const;
+    WindowState* find(long long serial) const;
+    ControlState* find(const Ref& ref) const;
+    ControlState& need(const Ref& ref) const;
+    const WindowData* data(const std::string& window) const;
+    void fire(WindowState* w, const ControlState* c, Event event);
+    void fireWindow(WindowState* w, Event event);
+    bool usable(const std::string& window, const std::string& control);
+
+    Machine& machine_;
+    std::vector<WindowData> windowData_;
+    Program* program_ = nullptr;
+    std::vector<std::unique_ptr<WindowState>> windows_;
+    long long nextSerial_ = 1;
+    std::string startWindow_;
+    bool ended_ = false;
+    std::optional<TrayIcon> tray_;
+    std::optional<std::string> openMenu_;
+    std::string focusWindow_, focusControl_;
+    int screenWidth_ = 1024, screenHeight_ = 768, pointerX_ = 0;
+};
+
+class MemorySystem : public System {
+public:
+    explicit MemorySystem(Machine& machine) : machine_(machine) {}
+
+    // Clock
+    DateTime now() override { return machine_.localNow(); }
+    std::string dateTimeText(const DateTime& when) override;
+    // Files (real files; "\" maps to "/")
+    std::string runDirectory() override { return runDirectory_; }
+    std::string exeFileName() override { return "quorlin.exe"; }
+    std::string findFile(const std::string& pattern, int mask, int flags, int& state) override;
+    void endFileSearch(int& state) override;
+    bool deleteFile(const std::string& path) override;
+    unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+    // Registry
+    std::string readRegistryText(int root, const std::string& path) override;
+    bool registryValueExists(int root, const std::string& path) override;
+    // Sound
+    void playMidi(const std::string& midiFile) override;
+    void stopMusic() override;
+    // Services
+    void enableVisualStyles(int on) override;
+    void dialConnection(const std::string& connection, const std::string& user, const std::string& password) override;
+    void addAutostartEntry(const std::string& name, const std::string& command) override;
+    void removeAutostartEntry(const std::string& name) override;
+    std::string protectSecret(const std::string& plain) override;
+    std::string unprotectSecret(const std::string& protectedText) override;
+    void openControlPanelPage(int code) override;
+    void deleteJunkFiles(int area) override;
+    void clearHistory(int trace) override;
+    void cpuInfo(CpuInfoRecord& record) override;
+    void diskInfo(DiskInfoRecord& record) override;
+    int physicalMemoryMb(int which) override;
+    int cpuUsagePercent() override;
+    void openUrl(const std::string& address) override;
+    void shutdownSystem(int mode, bool forced) override;
+    void runProgram(const std::string& program, bool wait) override;
+    // Assets: stand-ins "<asset:name>"
+    std::string assetBytes(const std::string& name) override;
+
+    // What the test sets.
+    std::string runDirectory_;
+    std::string windowsDirectory_;
+    std::map<std::string, std::string> registry_;  // "root|path" -> value
+    CpuInfoRecord cpu_;
+    DiskInfoRecord disk_;
+    int totalMemoryMb_ = 0, availableMemoryMb_ = 0, cpuUsage_ = 0;
+    std::map<std::string, std::string> autostart_;  // the entries as the system holds them
+
+private:
+    Machine& machine_;
+    struct Search {
+        std::vector<std::string> names;
+        size_t next = 0;
+    };
+    std::map<int, Search> searches_;
+    int nextSearch_ = 1;
+};
+
+// Maps a Windows-style path ("\" separators) to the native file system.
+std::string nativePath(const std::string& path);
+
+}  // namespace ql::memory

@@ -1,0 +1,160 @@
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "platform/memory/memory_runtime.h"
+
+namespace ql::memory {
+
+std::string nativePath(const std::string& path) {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+DateTime Machine::localNow() const {
+    std::tm t{};
+    t.tm_year = base.year - 1900, t.tm_mon = base.month - 1, t.tm_mday = base.day;
+    t.tm_hour = base.hour, t.tm_min = base.minute, t.tm_sec = base.second;
+    std::time_t secs = timegm(&t) + static_cast<std::time_t>(nowMs / 1000);
+    std::tm n{};
+    gmtime_r(&secs, &n);
+    return {n.tm_year + 1900, n.tm_mon + 1, n.tm_mday, n.tm_hour, n.tm_min, n.tm_sec};
+}
+
+std::string MemorySystem::dateTimeText(const DateTime& w) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d年%d月%d日 %d:%02d:%02d", w.year, w.month, w.day, w.hour, w.minute, w.second);
+    return buf;
+}
+
+std::string MemorySystem::findFile(const std::string& pattern, int mask, int flags, int& state) {
+    if (!pattern.empty()) {
+        endFileSearch(state);
+        std::string p = nativePath(pattern);
+        size_t slash = p.rfind('/');
+        std::string dir = slash == std::string::npos ? "." : p.substr(0, slash);
+        std::string glob = slash == std::string::npos ? p : p.substr(slash + 1);
+        if (glob == "*.*") glob = "*";  // as on Windows, *.* matches names without a dot too
+        Search s;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d)) {
+                std::string name = e->d_name;
+                if (name == "." || name == ".." || fnmatch(glob.c_str(), name.c_str(), 0) != 0) continue;
+                struct stat st{};
+                if (lstat((dir + "/" + name).c_str(), &st) != 0) continue;
+                bool isDir = S_ISDIR(st.st_mode);
+                if (isDir ? !(mask & 0x10) : !(mask & 0x27)) continue;
+                s.names.push_back(name);
+            }
+            closedir(d);
+        }
+        std::sort(s.names.begin(), s.names.end());
+        state = nextSearch_++;
+        searches_[state] = std::move(s);
+    }
+    machine_.record("findFile", {pattern, std::to_string(mask), std::to_string(flags)});
+    auto it = searches_.find(state);
+    if (it == searches_.end() || it->second.next >= it->second.names.size()) return "";
+    return it->second.names[it->second.next++];
+}
+
+void MemorySystem::endFileSearch(int& state) {
+    machine_.record("endFileSearch", {std::to_string(state)});
+    searches_.erase(state);
+}
+
+bool MemorySystem::deleteFile(const std::string& path) {
+    machine_.record("deleteFile", {path});
+    struct stat st{};
+    std::string p = nativePath(path);
+    if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return unlink(p.c_str()) == 0;
+}
+
+unsigned MemorySystem::GetWindowsDirectoryA(char* buffer, unsigned size) {
+    if (size == 0) return 0;
+    size_t n = std::min<size_t>(windowsDirectory_.size(), size - 1);
+    std::memcpy(buffer, windowsDirectory_.data(), n);
+    buffer[n] = '\0';
+    return static_cast<unsigned>(n);
+}
+
+std::string MemorySystem::readRegistryText(int root, const std::string& path) {
+    auto it = registry_.find(std::to_string(root) + "|" + path);
+    return it == registry_.end() ? "" : it->second;
+}
+
+bool MemorySystem::registryValueExists(int root, const std::string& path) {
+    return registry_.count(std::to_string(root) + "|" + path) != 0;
+}
+
+void MemorySystem::playMidi(const std::string& midiFile) { machine_.record("playMidi", {midiFile}); }
+void MemorySystem::stopMusic() { machine_.record("stopMusic"); }
+void MemorySystem::enableVisualStyles(int on) { machine_.record("enableVisualStyles", {std::to_string(on)}); }
+
+void MemorySystem::dialConnection(const std::string& connection, const std::string& user,
+                                  const std::string& password) {
+    machine_.record("dialConnection", {connection, user, password});
+}
+
+void MemorySystem::addAutostartEntry(const std::string& name, const std::string& command) {
+    machine_.record("addAutostartEntry", {name, command});
+    autostart_[name] = command;
+}
+
+void MemorySystem::removeAutostartEntry(const std::string& name) {
+    machine_.record("removeAutostartEntry", {name});
+    autostart_.erase(name);
+}
+
+// A reversible stand-in for the system's data protection: each byte xor 0x5A, in hex.
+std::string MemorySystem::protectSecret(const std::string& plain) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char ch : plain) {
+        unsigned char x = ch ^ 0x5A;
+        out += digits[x >> 4];
+        out += digits[x & 15];
+    }
+    return "x" + out;
+}
+
+std::string MemorySystem::unprotectSecret(const std::string& text) {
+    if (text.empty() || text[0] != 'x' || text.size() % 2 != 1) return "";
+    std::string out;
+    for (size_t i = 1; i < text.size(); i += 2) {
+        auto nibble = [](char c) { return c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= '0' && c <= '9' ? c - '0' : -1; };
+        int hi = nibble(text[i]), lo = nibble(text[i + 1]);
+        if (hi < 0 || lo < 0) return "";
+        out += static_cast<char>(((hi << 4) | lo) ^ 0x5A);
+    }
+    return out;
+}
+
+void MemorySystem::openControlPanelPage(int code) { machine_.record("openControlPanelPage", {std::to_string(code)}); }
+void MemorySystem::deleteJunkFiles(int area) { machine_.record("deleteJunkFiles", {std::to_string(area)}); }
+void MemorySystem::clearHistory(int trace) { machine_.record("clearHistory", {std::to_string(trace)}); }
+void MemorySystem::cpuInfo(CpuInfoRecord& record) { record = cpu_; }
+void MemorySystem::diskInfo(DiskInfoRecord& record) { record = disk_; }
+int MemorySystem::physicalMemoryMb(int which) { return which == 0 ? totalMemoryMb_ : availableMemoryMb_; }
+int MemorySystem::cpuUsagePercent() { return cpuUsage_; }
+void MemorySystem::openUrl(const std::string& address) { machine_.record("openUrl", {address}); }
+
+void MemorySystem::shutdownSystem(int mode, bool forced) {
+    machine_.record("shutdownSystem", {std::to_string(mode), forced ? "forced" : "normal"});
+}
+
+void MemorySystem::runProgram(const std::string& program, bool wait) {
+    machine_.record("runProgram", {program, wait ? "wait" : "nowait"});
+}
+
+std::string MemorySystem::assetBytes(const std::string& name) { return "<asset:" + name + ">"; }
+
+}  // namespace ql::memory

@@ -1,0 +1,443 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/memory/memory_runtime.h"
+
+namespace ql::memory {
+
+std::string Call::str() const {
+    std::string s = name + "(";
+    for (size_t i = 0; i < args.size(); ++i) s += (i ? "," : "") + args[i];
+    return s + ")";
+}
+
+struct MemoryUi::ControlState {
+    const ControlData* data;
+    std::map<Prop, int> ints;
+    std::map<Prop, std::string> texts;
+    std::map<int, double> itemValues;
+    std::vector<int> treeTicks;
+    std::vector<std::string> listItems;
+    long long due = -1;  // timers: the next tick, -1 = stopped
+    long long order = 0; // ties between timers due at once
+};
+
+struct MemoryUi::WindowState {
+    const WindowData* data;
+    long long serial;
+    std::string owner;
+    bool modal = false;
+    int left, top, width, height;
+    int visible = 0;
+    std::string shape;
+    std::vector<ControlState> controls;
+};
+
+MemoryUi::MemoryUi(Machine& machine, std::vector<WindowData> windows)
+    : machine_(machine), windowData_(std::move(windows)) {}
+MemoryUi::~MemoryUi() = default;
+
+const WindowData* MemoryUi::data(const std::string& window) const {
+    for (const auto& w : windowData_)
+        if (w.name == window) return &w;
+    return nullptr;
+}
+
+MemoryUi::WindowState* MemoryUi::find(const std::string& window) const {
+    for (const auto& w : windows_)
+        if (w->data->name == window) return w.get();
+    return nullptr;
+}
+
+MemoryUi::WindowState* MemoryUi::find(long long serial) const {
+    for (const auto& w : windows_)
+        if (w->serial == serial) return w.get();
+    return nullptr;
+}
+
+MemoryUi::ControlState* MemoryUi::find(const Ref& ref) const {
+    WindowState* w = find(ref.window);
+    if (!w) return nullptr;
+    for (auto& c : w->controls)
+        if (c.data->name == ref.control) return &c;
+    return nullptr;
+}
+
+MemoryUi::ControlState& MemoryUi::need(const Ref& ref) const {
+    ControlState* c = find(ref);
+    if (!c) throw std::logic_error("no control " + ref.window + "/" + ref.control);
+    return *c;
+}
+
+void MemoryUi::fire(WindowState* w, const ControlState* c, Event event) {
+    if (!program_) return;
+    const auto& events = c ? c->data->events : w->data->events;
+    for (const auto& b : events)
+        if (b.event == event) b.handler(*program_);
+}
+
+void MemoryUi::fireWindow(WindowState* w, Event event) { fire(w, nullptr, event); }
+
+void MemoryUi::loadStartWindow(const std::string& window) {
+    startWindow_ = window;
+    loadWindow(window, "", false);
+}
+
+void MemoryUi::loadWindow(const std::string& window, const std::string& owner, bool modal) {
+    machine_.record("loadWindow", {window, owner, modal ? "modal" : "modeless"});
+    if (ended_) return;
+    if (WindowState* open = find(window)) {  // an open window is shown, not made twice
+        open->visible = 1;
+        return;
+    }
+    const WindowData* d = data(window);
+    if (!d) throw std::logic_error("no window data for " + window);
+    auto w = std::make_unique<WindowState>();
+    w->data = d;
+    w->serial = nextSerial_++;
+    w->owner = owner;
+    w->modal = modal;
+    w->left = d->left, w->top = d->top, w->width = d->width, w->height = d->height;
+    for (const auto& cd : d->controls) {
+        ControlState c{&cd, {}, {}, {}, {}, {}, -1, 0};
+        c.ints[Prop::Left] = cd.left, c.ints[Prop::Top] = cd.top;
+        c.ints[Prop::Width] = cd.width, c.ints[Prop::Height] = cd.height;
+        c.ints[Prop::Disabled] = cd.disabled ? 1 : 0;
+        c.ints[Prop::Visible] = 1;
+        c.texts[Prop::Caption] = cd.caption;
+        if (cd.kind == Kind::Chart) c.texts[Prop::Title] = cd.caption;
+        if (cd.kind == Kind::TreeView) c.treeTicks.assign(cd.items.size(), 0);
+        if (cd.kind == Kind::Timer) {
+            c.ints[Prop::Interval] = cd.interval;
+            c.order = nextSerial_++;
+            if (cd.interval > 0) c.due = machine_.nowMs + cd.interval;
+        }
+        w->controls.push_back(std::move(c));
+    }
+    WindowState* raw = w.get();
+    long long serial = raw->serial;
+    windows_.push_back(std::move(w));
+    fireWindow(raw, Event::Created);
+    if ((raw = find(serial)) && d->visible) raw->visible = 1;
+}
+
+void MemoryUi::destroyWindow(const std::string& window) {
+    WindowState* w = find(window);
+    if (!w) return;
+    long long serial = w->serial;
+    // Owned windows go with their owner, as on the real system.
+    for (std::string owned; ; ) {
+        owned.clear();
+        for (const auto& o : windows_)
+            if (o->owner == window) owned = o->data->name;
+        if (owned.empty()) break;
+        destroyWindow(owned);
+    }
+    if (!(w = find(serial))) return;
+    machine_.record("destroyWindow", {window});
+    fireWindow(w, Event::Destroyed);
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
+                                  [&](const auto& p) { return p->serial == serial; }),
+                   windows_.end());
+    if (focusWindow_ == window) focusWindow_.clear(), focusControl_.clear();
+    if (openMenu_ && window == startWindow_) openMenu_.reset();
+    if (window == startWindow_) {
+        ended_ = true;
+        windows_.clear();
+        tray_.reset();  // the runtime takes the icon down when the program ends
+    }
+}
+
+bool MemoryUi::isLoaded(const std::string& window) const { return find(window) != nullptr; }
+
+int MemoryUi::readInt(const Ref& ref, Prop prop) {
+    if (ref.control.empty()) {
+        WindowState* w = find(ref.window);
+        if (!w) return 0;
+        switch (prop) {
+            case Prop::Left: return w->left;
+            case Prop::Top: return w->top;
+            case Prop::Width: return w->width;
+            case Prop::Height: return w->height;
+            case Prop::Visible: return w->visible;
+            default: return 0;
+        }
+    }
+    ControlState& c = need(ref);
+    auto it = c.ints.find(prop);
+    if (it != c.ints.end()) return it->second;
+    if (prop == Prop::SelectedIndex || prop == Prop::SelectedItem) return -1;
+    return 0;
+}
+
+void MemoryUi::writeInt(const Ref& ref, Prop prop, int value) {
+    if (ref.control.empty()) {
+        WindowState* w = find(ref.window);
+        if (!w) return;
+        switch (prop) {
+            case Prop::Left: w->left = value; break;
+            case Prop::Top: w->top = value; break;
+            case Prop::Width: w->width = value; break;
+            case Prop::Height: w->height = value; break;
+            case Prop::Visible: w->visible = value ? 1 : 0; break;
+            default: break;
+        }
+        return;
+    }
+    ControlState& c = need(ref);
+    c.ints[prop] = value;
+    if (prop == Prop::Interval) c.due = value > 0 ? machine_.nowMs + value : -1;
+    if (prop == Prop::Disabled && value && focusWindow_ == ref.window && focusControl_ == ref.control)
+        focusControl_.clear();
+}
+
+std::string MemoryUi::readText(const Ref& ref, Prop prop) {
+    if (ref.control.empty()) return find(ref.window) ? find(ref.window)->data->caption : "";
+    ControlState& c = need(ref);
+    if (prop == Prop::Text) prop = Prop::Caption;  // one text per control
+    return c.texts[prop];
+}
+
+void MemoryUi::writeText(const Ref& ref, Prop prop, const std::string& value) {
+    ControlState& c = need(ref);
+    if (prop == Prop::Text) prop = Prop::Caption;
+    c.texts[prop] = value;
+    if (prop == Prop::Address) machine_.record("navigate", {ref.control, value});
+}
+
+void MemoryUi::writeReal(const Ref& ref, Prop prop, double value) {
+    ControlState& c = need(ref);
+    if (prop == Prop::ItemValue) c.itemValues[c.ints[Prop::CurrentItem]] = value;
+}
+
+double MemoryUi::chartValue(const Ref& chart, int item) { return need(chart).itemValues[item]; }
+
+void MemoryUi::messageBox(const std::string& text, int flags, const std::string& title) {
+    machine_.record("messageBox", {text, std::to_string(flags), title});
+}
+
+void MemoryUi::setFocus(const Ref& control) {
+    ControlState* c = find(control);
+    if (!c || c->ints[Prop::Disabled]) return;
+    std::string oldWindow = focusWindow_, oldControl = focusControl_;
+    focusWindow_ = control.window, focusControl_ = control.control;
+    if (oldControl.empty() || (oldWindow == control.window && oldControl == control.control)) return;
+    if (ControlState* old = find(Ref{oldWindow, oldControl})) fire(find(oldWindow), old, Event::LostFocus);
+}
+
+std::string MemoryUi::focused() const {
+    return focusControl_.empty() ? "" : focusWindow_ + "/" + focusControl_;
+}
+
+void MemoryUi::moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top,
+                             std::optional<int> width, std::optional<int> height) {
+    if (left) writeInt(ref, Prop::Left, *left);
+    if (top) writeInt(ref, Prop::Top, *top);
+    if (width) writeInt(ref, Prop::Width, *width);
+    if (height) writeInt(ref, Prop::Height, *height);
+}
+
+void MemoryUi::setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) {
+    machine_.record("setTrayIcon", {window, icon, tip});
+    tray_ = TrayIcon{window, icon, tip};
+}
+
+void MemoryUi::setTrayIcon(const std::string& window) {
+    machine_.record("setTrayIcon", {window});
+    if (tray_ && tray_->window == window) tray_.reset();
+}
+
+void MemoryUi::popupMenu(const std::string& window, const std::string& menu) {
+    machine_.record("popupMenu", {window, menu});
+    openMenu_ = window + "/" + menu;
+}
+
+bool MemoryUi::chooseMenuItem(const std::string& window, const std::string& item) {
+    if (!openMenu_) return false;
+    ControlState* c = find(Ref{window, item});
+    if (!c || c->data->kind != Kind::MenuItem || *openMenu_ != window + "/" + c->data->parent) return false;
+    openMenu_.reset();
+    fire(find(window), c, Event::Click);
+    return true;
+}
+
+int MemoryUi::treeItemChecked(const Ref& tree, int item) {
+    ControlState& c = need(tree);
+    return item >= 0 && item < (int)c.treeTicks.size() ? c.treeTicks[item] : 0;
+}
+
+void MemoryUi::setTreeItemChecked(const Ref& tree, int item, int checked) {
+    ControlState& c = need(tree);
+    if (item >= 0 && item < (int)c.treeTicks.size()) c.treeTicks[item] = checked ? 1 : 0;
+}
+
+int MemoryUi::listItemCount(const Ref& list) { return (int)need(list).listItems.size(); }
+
+int MemoryUi::addListItem(const Ref& list, const std::string& caption) {
+    ControlState& c = need(list);
+    c.listItems.push_back(caption);
+    return (int)c.listItems.size() - 1;
+}
+
+std::string MemoryUi::listItemText(const Ref& list, int item, int column) {
+    ControlState& c = need(list);
+    if (column != 0 || item < 0 || item >= (int)c.listItems.size()) return "";
+    return c.listItems[item];
+}
+
+void MemoryUi::setListItemText(const Ref& list, int item, int column, const std::string& text) {
+    ControlState& c = need(list);
+    if (column == 0 && item >= 0 && item < (int)c.listItems.size()) c.listItems[item] = text;
+}
+
+void MemoryUi::deleteListItem(const Ref& list, int item) {
+    ControlState& c = need(list);
+    if (item < 0 || item >= (int)c.listItems.size()) return;
+    c.listItems.erase(c.listItems.begin() + item);
+    auto selected = c.ints.find(Prop::SelectedItem);  // the selection stays on its item
+    if (selected != c.ints.end()) {
+        if (selected->second == item) selected->second = -1;
+        else if (selected->second > item) --selected->second;
+    }
+}
+
+void MemoryUi::setWindowShape(const std::string& window, const std::string& bitmap, unsigned transparent) {
+    machine_.record("setWindowShape", {window, bitmap, std::to_string(transparent)});
+    if (WindowState* w = find(window)) w->shape = bitmap;
+}
+
+std::string MemoryUi::shapeOf(const std::string& window) const {
+    WindowState* w = find(window);
+    return w ? w->shape : "";
+}
+
+void MemoryUi::advance(long long ms) {
+    const long long target = machine_.nowMs + ms;
+    while (!ended_) {
+        WindowState* bestWindow = nullptr;
+        ControlState* best = nullptr;
+        for (const auto& w : windows_)
+            for (auto& c : w->controls)
+                if (c.due >= 0 && c.due <= target &&
+                    (!best || c.due < best->due || (c.due == best->due && c.order < best->order)))
+                    best = &c, bestWindow = w.get();
+        if (!best) break;
+        machine_.nowMs = best->due;
+        best->due += best->ints[Prop::Interval];
+        fire(bestWindow, best, Event::Tick);
+    }
+    machine_.nowMs = target;
+}
+
+bool MemoryUi::usable(const std::string& window, const std::string& control) {
+    WindowState* w = find(window);
+    if (!w || !w->visible || ended_) return false;
+    for (const auto& o : windows_)  // a modal window shuts out its owner
+        if (o->modal && o->owner == window) return false;
+    if (control.empty()) return true;
+    ControlState* c = find(Ref{window, control});
+    if (!c || c->ints[Prop::Disabled] || !c->ints[Prop::Visible]) return false;
+    // A control on a tab page can be used only while that page is shown.
+    for (const ControlData* d = c->data; !d->parent.empty();) {
+        ControlState* parent = find(Ref{window, d->parent});
+        if (!parent || parent->ints[Prop::Disabled]) return false;
+        if (parent->data->kind == Kind::TabControl && d->page >= 0 && parent->ints[Prop::CurrentTab] != d->page)
+            return false;
+        d = parent->data;
+    }
+    return true;
+}
+
+bool MemoryUi::click(const std::string& window, const std::string& control) {
+    if (!usable(window, control)) return false;
+    ControlState& c = need(Ref{window, control});
+    if (c.data->kind == Kind::CheckBox) c.ints[Prop::Ticked] = c.ints[Prop::Ticked] ? 0 : 1;
+    if (c.data->kind == Kind::Edit || c.data->kind == Kind::PasswordEdit || c.data->kind == Kind::Button ||
+        c.data->kind == Kind::CheckBox || c.data->kind == Kind::ComboBox)
+        setFocus(Ref{window, control});
+    if (!find(Ref{window, control})) return true;
+    fire(find(window), &need(Ref{window, control}), Event::Click);
+    return true;
+}
+
+bool MemoryUi::focus(const std::string& window, const std::string& control) {
+    if (!usable(window, control)) return false;
+    setFocus(Ref{window, control});
+    return true;
+}
+
+bool MemoryUi::type(const std::string& window, const std::string& control, const std::string& text) {
+    if (!focus(window, control)) return false;
+    need(Ref{window, control}).texts[Prop::Caption] = text;
+    return true;
+}
+
+bool MemoryUi::select(const std::string& window, const std::string& combo, int index) {
+    if (!usable(window, combo)) return false;
+    ControlState& c = need(Ref{window, combo});
+    if (index < 0 || index >= (int)c.data->items.size()) return false;
+    setFocus(Ref{window, combo});
+    need(Ref{window, combo}).ints[Prop::SelectedIndex] = index;
+    fire(find(window), &need(Ref{window, combo}), Event::SelectionChanged);
+    return true;
+}
+
+bool MemoryUi::selectTab(const std::string& window, const std::string& tab, int index) {
+    if (!usable(window, tab)) return false;
+    ControlState& c = need(Ref{window, tab});
+    if (index < 0 || index >= (int)c.data->items.size()) return false;
+    c.ints[Prop::CurrentTab] = index;
+    fire(find(window), &c, Event::TabChanged);
+    return true;
+}
+
+bool MemoryUi::tickTreeItem(const std::string& window, const std::string& tree, int item, bool ticked) {
+    if (!usable(window, tree)) return false;
+    ControlState& c = need(Ref{window, tree});
+    if (item < 0 || item >= (int)c.treeTicks.size()) return false;
+    c.treeTicks[item] = ticked ? 1 : 0;
+    return true;
+}
+
+bool MemoryUi::selectListItem(const std::string& window, const std::string& list, int item) {
+    if (!usable(window, list)) return false;
+    ControlState& c = need(Ref{window, list});
+    if (item < 0 || item >= (int)c.listItems.size()) return false;
+    c.ints[Prop::SelectedItem] = item;
+    return true;
+}
+
+void MemoryUi::trayEvent(const std::string& window, int code) {
+    WindowState* w = find(window);
+    if (!w || !program_ || !w->data->trayHandler) return;
+    w->data->trayHandler(*program_, code);
+}
+
+void MemoryUi::mouseMoved(const std::string& window) {
+    if (WindowState* w = find(window)) fireWindow(w, Event::MouseMoved);
+}
+
+void MemoryUi::raise(const std::string& window, const std::string& control, Event event) {
+    WindowState* w = find(window);
+    if (!w) return;
+    if (control.empty()) return fireWindow(w, event);
+    fire(w, &need(Ref{window, control}), event);
+}
+
+std::vector<std::string> MemoryUi::loadedWindows() const {
+    std::vector<std::string> names;
+    for (const auto& w : windows_) names.push_back(w->data->name);
+    return names;
+}
+
+std::string MemoryUi::ownerOf(const std::string& window) const {
+    WindowState* w = find(window);
+    return w ? w->owner : "";
+}
+
+bool MemoryUi::isModal(const std::string& window) const {
+    WindowState* w = find(window);
+    return w && w->modal;
+}
+
+}  // namespace ql::memory

@@ -1,0 +1,188 @@
+// The window runtime: windows and controls built from window data, their
+// properties and events, timers, message boxes, the tray icon and menus.
+// Both runtimes (Win32 and in-memory) implement `Ui` from the same data.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ql {
+
+struct Program;
+
+using Handler = void (*)(Program&);
+using TrayHandler = void (*)(Program&, int code);
+
+enum class Event {
+    Created,
+    Destroyed,
+    Resized,
+    MouseMoved,
+    Click,
+    Tick,
+    LostFocus,
+    SelectionChanged,
+    TabChanged,
+    StatusTextChanged,
+};
+
+enum class Kind {
+    PictureBox,        // a skin picture; may hold other controls
+    Label,             // static text, opaque
+    TransparentLabel,  // static text drawn over its parent's picture
+    PictureButton,     // a button drawn from two pictures (normal, highlighted)
+    Button,            // a push button with a caption
+    TabControl,        // `items` are the page captions
+    CheckBox,
+    Edit,              // single-line edit box
+    PasswordEdit,      // single-line edit box that shows "*"
+    MultiLineEdit,     // read-only multi-line text with a vertical scroll bar
+    GroupBox,          // holds other controls
+    Timer,             // not shown; `interval` in ms, 0 = stopped
+    ComboBox,          // drop-down list; `items`
+    TreeView,          // one level of items with tick boxes; `items`
+    ReportList,        // one column, headed by `caption`
+    Chart,             // two items; `caption` is the title, `items` the legends
+    UsageBar,          // graphical bar, range 0..100
+    Browser,           // embedded web browser
+    StatusBar,
+    Rule,              // a thin line
+    Menu,              // pop-up menu; its items are MenuItem controls
+    MenuItem,          // `caption`; parent is the Menu
+};
+
+enum class Frame { None, Fixed, Sizable };
+
+struct Binding {
+    Event event;
+    Handler handler;
+};
+
+struct Font {
+    std::string face;   // empty = the runtime's default UI font
+    int height = 0;     // character height in pixels, 0 = default
+    bool bold = false;
+};
+
+struct ControlData {
+    std::string name;
+    Kind kind = Kind::Label;
+    std::string parent;  // a control of the same window; empty = the window
+    int page = -1;       // when the parent is a tab control: the page index
+    int left = 0, top = 0, width = 0, height = 0;
+    std::string caption;             // caption, text, title or list heading
+    std::vector<std::string> items;  // combo, tab, tree and chart items
+    int interval = 0;                // timers
+    bool disabled = false;
+    Font font;
+    std::vector<std::string> pictures;  // skin asset names (normal, highlighted)
+    std::vector<Binding> events;
+
+    ControlData& on(Event event, Handler handler) { events.push_back({event, handler}); return *this; }
+    ControlData& onPage(int index) { page = index; return *this; }
+    ControlData& withItems(std::vector<std::string> list) { items = std::move(list); return *this; }
+    ControlData& withInterval(int ms) { interval = ms; return *this; }
+    ControlData& withFont(std::string face, int pixelHeight = 0, bool isBold = false) {
+        font = {std::move(face), pixelHeight, isBold};
+        return *this;
+    }
+    ControlData& withPictures(std::vector<std::string> names) { pictures = std::move(names); return *this; }
+    ControlData& startDisabled() { disabled = true; return *this; }
+};
+
+inline ControlData control(Kind kind, std::string name, std::string parent, int left, int top, int width,
+                           int height, std::string caption = {}) {
+    ControlData c;
+    c.kind = kind;
+    c.name = std::move(name);
+    c.parent = std::move(parent);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = std::move(caption);
+    return c;
+}
+
+struct WindowData {
+    std::string name;
+    int width = 0, height = 0;
+    Frame frame = Frame::None;
+    std::string caption;
+    bool visible = true;
+    std::string background;  // skin asset name, may be empty
+    std::vector<ControlData> controls;
+    std::vector<Binding> events;
+    TrayHandler trayHandler = nullptr;
+    int left = 50, top = 50;
+};
+
+// A window, or one of its controls when `control` is not empty.
+struct Ref {
+    std::string window;
+    std::string control;
+};
+
+enum class Prop {
+    Left, Top, Width, Height,
+    Visible, Disabled,
+    Caption, Text, Ticked,
+    SelectedIndex, CurrentTab, SelectedItem,
+    Address, Interval,
+    Title, CurrentItem, ItemValue, BarPosition,
+    WindowState,
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Creates the start window as loadWindow does; the runtime then runs its
+    // message loop until that window is destroyed.
+    virtual void loadStartWindow(const std::string& window) = 0;
+
+    virtual void loadWindow(const std::string& window, const std::string& owner, bool modal) = 0;
+    virtual void destroyWindow(const std::string& window) = 0;
+    virtual bool isLoaded(const std::string& window) const = 0;
+
+    virtual int readInt(const Ref& ref, Prop prop) = 0;
+    virtual void writeInt(const Ref& ref, Prop prop, int value) = 0;
+    virtual std::string readText(const Ref& ref, Prop prop) = 0;
+    virtual void writeText(const Ref& ref, Prop prop, const std::string& value) = 0;
+    virtual void writeReal(const Ref& ref, Prop prop, double value) = 0;
+
+    virtual void messageBox(const std::string& text, int flags, const std::string& title) = 0;
+    virtual void setFocus(const Ref& control) = 0;
+    virtual void moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top,
+                               std::optional<int> width = std::nullopt,
+                               std::optional<int> height = std::nullopt) = 0;
+    virtual int screenWidth() = 0;
+    virtual int screenHeight() = 0;
+    virtual int pointerX() = 0;
+
+    // Puts up the window's tray icon (icon file bytes) with its tip.
+    virtual void setTrayIcon(const std::string& window, const std::string& icon,
+                             const std::string& tip) = 0;
+    // Takes the window's tray icon down; nothing if none is up.
+    virtual void setTrayIcon(const std::string& window) = 0;
+    virtual void popupMenu(const std::string& window, const std::string& menu) = 0;
+
+    // Tree view with tick boxes.
+    virtual int treeItemChecked(const Ref& tree, int item) = 0;
+    virtual void setTreeItemChecked(const Ref& tree, int item, int checked) = 0;
+
+    // Report list (column 0 only).
+    virtual int listItemCount(const Ref& list) = 0;
+    virtual int addListItem(const Ref& list, const std::string& caption = "") = 0;
+    virtual std::string listItemText(const Ref& list, int item, int column) = 0;
+    virtual void setListItemText(const Ref& list, int item, int column, const std::string& text) = 0;
+    virtual void deleteListItem(const Ref& list, int item) = 0;
+
+    // The window takes the bitmap's outline; pixels of `transparent` are cut out.
+    virtual void setWindowShape(const std::string& window, const std::string& bitmap,
+                                unsigned transparent) = 0;
+};
+
+}  // namespace ql

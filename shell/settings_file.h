@@ -1,0 +1,25 @@
+// The program's settings file, ql.ini beside the executable. Its path is
+// formed anew at every access; each key is read when needed and written the
+// moment its value changes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+
+namespace ql {
+
+std::string settingsFilePath(Program& p);
+std::string readSetting(Program& p, const std::string& section, const std::string& key,
+                        const std::optional<std::string>& defaultValue = std::nullopt);
+void writeSetting(Program& p, const std::string& section, const std::string& key, const std::string& value);
+
+// The dial-up password is kept protected for the current user: a stored value
+// that starts with the marker is protected; any other is clear text written
+// by an older version, still read as it stands.
+extern const char* const protectedMarker;
+std::string readSecretSetting(Program& p, const std::string& section, const std::string& key);
+void writeSecretSetting(Program& p, const std::string& section, const std::string& key, const std::string& secret);
+
+}  // namespace ql

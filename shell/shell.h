@@ -1,0 +1,35 @@
+// The application shell: MainWindow's frame, the tray, and the options page.
+#pragma once
+
+#include <vector>
+
+#include "app/program.h"
+
+namespace ql {
+
+WindowData mainWindow();
+std::vector<ControlData> mainFrameControls();
+std::vector<ControlData> optionsPageControls();
+
+// Start-up, tray and main window frame.
+void initializeMainWindow(Program& p);
+void runStartUpTasks(Program& p);
+void hideToTray(Program& p);
+void onMainCloseButtonClick(Program& p);
+void restoreFromTray(Program& p);
+void handleTrayEvent(Program& p, int code);
+void exitFromTrayMenu(Program& p);
+void openCalendarWindow(Program& p);
+void openShoppingWindow(Program& p);
+void openGamesWindow(Program& p);
+void openAlarmWindow(Program& p);
+
+// Options page.
+void loadOptionsPage(Program& p);
+void applyAutostartSetting(Program& p);
+void applyToolbarSetting(Program& p);
+void applyDialUpSettings(Program& p);
+void onDialUserNameEditLostFocus(Program& p);
+void onDialPasswordEditLostFocus(Program& p);
+
+}  // namespace ql
