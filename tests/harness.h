@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "platform/memory/memory_runtime.h"
+#include "platform/settings.h"
 
 namespace qltest {
 using namespace ql;
