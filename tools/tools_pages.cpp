@@ -1,10 +1,13 @@
+// The three system-tool pages of MainWindow's tab control, gathered for its window data.
 #include "tools/tools.h"
 
 namespace ql {
 
-// The pages of the system tools are added with their features.
-std::vector<ControlData> toolsPageControls() { return {}; }
-void fillHardwarePanel(Program&) {}
-void prepareMainTabPage(Program&) {}
+std::vector<ControlData> toolsPageControls() {
+    std::vector<ControlData> all;
+    for (auto part : {controlPanelControls(), hardwarePanelControls(), junkCleaningControls(), softwarePageControls()})
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 }  // namespace ql

@@ -3,6 +3,7 @@
 // events, and every system call recorded in order. Used by the tests.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,8 +27,12 @@ struct Machine {
     long long nowMs = 0;
     DateTime base{2026, 1, 1, 12, 0, 0};
     std::vector<Call> calls;
+    // Told of each call as it is recorded, so that a test can look at the
+    // program's state at that moment (say, a label's text before a job).
+    std::function<void(const Call&)> onRecord;
     void record(std::string name, std::vector<std::string> args = {}) {
         calls.push_back({std::move(name), std::move(args)});
+        if (onRecord) onRecord(calls.back());
     }
     DateTime localNow() const;
 };

@@ -36,7 +36,7 @@ std::string MemorySystem::dateTimeText(const DateTime& w) {
 
 std::string MemorySystem::findFile(const std::string& pattern, int mask, int flags, int& state) {
     if (!pattern.empty()) {
-        endFileSearch(state);
+        searches_.erase(state);  // a new search replaces the old one
         std::string p = nativePath(pattern);
         size_t slash = p.rfind('/');
         std::string dir = slash == std::string::npos ? "." : p.substr(0, slash);
@@ -47,9 +47,13 @@ std::string MemorySystem::findFile(const std::string& pattern, int mask, int fla
             while (dirent* e = readdir(d)) {
                 std::string name = e->d_name;
                 if (name == "." || name == ".." || fnmatch(glob.c_str(), name.c_str(), 0) != 0) continue;
-                struct stat st{};
-                if (lstat((dir + "/" + name).c_str(), &st) != 0) continue;
-                bool isDir = S_ISDIR(st.st_mode);
+                struct stat st{}, target{};
+                std::string path = dir + "/" + name;
+                if (lstat(path.c_str(), &st) != 0) continue;
+                // A link to a folder counts as a folder, as on Windows, where
+                // it carries the directory attribute.
+                bool isDir = S_ISDIR(st.st_mode) ||
+                             (S_ISLNK(st.st_mode) && stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode));
                 if (isDir ? !(mask & 0x10) : !(mask & 0x27)) continue;
                 s.names.push_back(name);
             }

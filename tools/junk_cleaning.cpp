@@ -1,0 +1,78 @@
+// The page "清除垃圾": seven cleaning jobs in a tree view with tick boxes, run
+// in a fixed order by "清理", each announcing itself in the label below.
+#include <iterator>
+
+#include "tools/tools.h"
+
+namespace ql {
+
+namespace {
+const char* const main = "MainWindow";
+const char* const tabs = "高级选择夹1";
+const char* const tree = "清理树型框";
+const char* const progressLabel = "提示透明标签";
+const int page = 1;
+
+struct CleaningJob {
+    const char* caption;
+    const char* progress;
+    void (*run)(Program& p, int& searchState);
+};
+
+void deleteTemporaryFiles(Program& p, int&) { p.system.deleteJunkFiles(0); }
+void deleteInternetCache(Program& p, int&) { p.system.deleteJunkFiles(1); }
+void emptyRecycleBin(Program& p, int&) { p.system.deleteJunkFiles(2); }
+
+// Deletes the files that lie directly in the Windows directory's Prefetch
+// folder. The mask 0x27 (read-only, hidden, system, archive) leaves out the
+// directory bit, so sub-folders are neither deleted nor entered.
+void deletePrefetchFiles(Program& p, int& searchState) {
+    std::string buffer(512, '\0');
+    p.system.GetWindowsDirectoryA(buffer.data(), 512);
+    const std::string prefetch = std::string(buffer.c_str()) + "\\Prefetch\\";
+    for (std::string name = p.system.findFile(prefetch + "*.*", 0x27, 0, searchState); !name.empty();
+         name = p.system.findFile("", 0x27, 0, searchState))
+        p.system.deleteFile(prefetch + name);
+}
+
+void clearInternetTraces(Program& p, int&) {
+    for (int trace : {9, 0, 1, 2, 4, 5, 7, 8}) p.system.clearHistory(trace);
+}
+void clearRecentDocuments(Program& p, int&) { p.system.clearHistory(6); }
+void deleteFavourites(Program& p, int&) { p.system.clearHistory(3); }
+
+// In the order in which they run; the index is the item's in the tree view.
+const CleaningJob jobs[] = {
+    {"系统临时文件", "正在删除系统临时文件……", deleteTemporaryFiles},
+    {"IE缓存", "正在删除上网临时文件……", deleteInternetCache},
+    {"回收站中的文件", "正在清空回收站……", emptyRecycleBin},
+    {"windows预读文件", "正在删除windows预读文件……", deletePrefetchFiles},
+    {"上网记录", "正在清除上网痕迹……", clearInternetTraces},
+    {"打开文档记录", "正在清除打开文档历史记录……", clearRecentDocuments},
+    {"收藏夹", "正在删除收藏夹……", deleteFavourites},
+};
+}  // namespace
+
+std::vector<ControlData> junkCleaningControls() {
+    std::vector<std::string> captions;
+    for (const auto& job : jobs) captions.push_back(job.caption);
+    return {
+        control(Kind::TreeView, tree, tabs, 3, 43, 618, 269).withItems(captions).onPage(page),
+        control(Kind::Button, "清除按钮", tabs, 502, 324, 64, 32, "清理").on(Event::Click, runJunkCleaning).onPage(page),
+        control(Kind::TransparentLabel, progressLabel, tabs, 42, 332, 272, 16).onPage(page),
+    };
+}
+
+void runJunkCleaning(Program& p) {
+    int searchState = 0;  // the Prefetch search stays open until the box is closed
+    for (int item = 0; item < static_cast<int>(std::size(jobs)); ++item) {
+        if (p.ui.treeItemChecked({main, tree}, item) != 1) continue;
+        p.ui.writeText({main, progressLabel}, Prop::Caption, jobs[item].progress);
+        jobs[item].run(p, searchState);
+    }
+    p.ui.writeText({main, progressLabel}, Prop::Caption, "");
+    p.ui.messageBox("清除完毕！", 0, "提示");
+    p.system.endFileSearch(searchState);
+}
+
+}  // namespace ql
