@@ -1,6 +1,7 @@
 // Scheduler: alarms and the timed shutdown.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/program.h"
@@ -10,11 +11,48 @@ namespace ql {
 // The "定时关机" group of the options page, and the restore of its settings at start.
 std::vector<ControlData> shutdownGroupControls();
 void restoreShutdownSettings(Program& p);
+void applyShutdownSettings(Program& p);
+void onShutdownHourEditLostFocus(Program& p);
+void onShutdownMinuteEditLostFocus(Program& p);
+// HHMM: each text padded in front with "0" to two characters, no separator.
+// A time whose hour or minute is not a number gives the empty text.
+std::string shutdownTimeText(const std::string& hour, const std::string& minute);
+
 // The tick of the check timer `工具时钟`.
 void checkShutdownAndAlarms(Program& p);
 
-WindowData alarmWindow();
+// The shutdown countdown.
 WindowData shutdownCountdownWindow();
+void startShutdownCountdown(Program& p);
+void countDownToShutdown(Program& p);
+void shutDownNow(Program& p);
+void cancelShutdown(Program& p);
+std::string countdownText(int secondsLeft);
+
+// The alarm reminder.
 WindowData alarmReminderWindow();
+void initializeReminder(Program& p);
+void stepReminderSlide(Program& p);
+void closeReminder(Program& p);
+void dismissReminder(Program& p);
+void onGotItButtonClick(Program& p);
+void clearReminderOpen(Program& p);
+std::string reminderText(const std::string& dateTime);
+
+// The alarm window and its custom alarm list.
+WindowData alarmWindow();
+void initializeAlarmWindow(Program& p);
+void updateAlarmClock(Program& p);
+void updateCustomAlarmControls(Program& p);
+void loadAlarmSettings(Program& p);
+void addCustomAlarm(Program& p);
+void deleteCustomAlarm(Program& p);
+void saveAlarmSettings(Program& p);
+// HH:MM:SS of the clock.
+std::string clockText(const DateTime& when);
+// HH:MM of a new custom alarm, from the texts as typed.
+std::string alarmTimeText(const std::string& hour, const std::string& minute);
+// "闹钟" + number + "：" + time.
+std::string alarmCaption(int number, const std::string& time);
 
 }  // namespace ql

@@ -1,0 +1,55 @@
+// The check timer `工具时钟`: once a second it looks whether the shutdown time
+// typed on the options page has come, then whether an alarm is due. Seconds
+// are never looked at, so a due time matches all through its minute; the two
+// flags keep it from firing twice.
+#include "scheduler/scheduler.h"
+#include "shell/settings_file.h"
+#include "shell/texts.h"
+
+namespace ql {
+
+namespace {
+const char* const main = "MainWindow";
+
+void checkShutdown(Program& p, const DateTime& now) {
+    if (p.ui.readInt({main, "关机组合框"}, Prop::SelectedIndex) <= 0 || p.values.shutdownPromptShown != 0) return;
+    // The boxes are read live; a box that holds no number matches no time.
+    if (!sameNumber(numberFromText(p.ui.readText({main, "关机时编辑框"}, Prop::Text)), now.hour)) return;
+    if (!sameNumber(numberFromText(p.ui.readText({main, "关机分编辑框"}, Prop::Text)), now.minute)) return;
+    p.values.shutdownPromptShown = 1;
+    p.ui.loadWindow("ShutdownCountdownWindow", main, false);
+}
+
+void fireChime(Program& p) {
+    p.values.reminderOpen = 1;
+    p.system.playMidi(p.system.assetBytes("chimeTune"));
+    p.ui.loadWindow("AlarmReminderWindow", main, false);
+}
+
+void checkAlarms(Program& p, const DateTime& now) {
+    // A reminder that still exists, shown or hidden, holds every alarm back.
+    if (p.values.reminderOpen != 0) return;
+    std::optional<double> type = numberFromText(readSetting(p, "naozhong", "lx", "3"));
+    if (sameNumber(type, 0)) {
+        if (now.minute == 0) fireChime(p);
+    } else if (sameNumber(type, 1)) {
+        if (now.minute == 30) fireChime(p);
+    } else if (sameNumber(type, 2)) {
+        for (const std::string& entry : splitAtBar(readSetting(p, "naozhong", "zdy"))) {
+            if (!sameNumber(numberFromText(firstChars(entry, 2)), now.hour)) continue;
+            if (!sameNumber(numberFromText(lastChars(entry, 2)), now.minute)) continue;
+            p.values.reminderOpen = 1;
+            p.ui.loadWindow("AlarmReminderWindow", main, false);
+            p.system.playMidi(p.system.assetBytes("customAlarmTune"));
+            return;
+        }
+    }
+}
+}  // namespace
+
+void checkShutdownAndAlarms(Program& p) {
+    checkShutdown(p, p.system.now());
+    checkAlarms(p, p.system.now());
+}
+
+}  // namespace ql

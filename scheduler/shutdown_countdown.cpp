@@ -1,0 +1,53 @@
+// ShutdownCountdownWindow: announces the timed shutdown, counts 60 seconds
+// down and then asks the system for a forced shutdown.
+#include <string>
+
+#include "scheduler/scheduler.h"
+
+namespace ql {
+
+namespace {
+const char* const window = "ShutdownCountdownWindow";
+}
+
+WindowData shutdownCountdownWindow() {
+    return {window,
+            374,
+            160,
+            Frame::Fixed,
+            "Quorlin电脑助手-提醒你",
+            true,
+            "",
+            {
+                control(Kind::Label, "标签1", "", -1, -1, 368, 89,
+                        "\r\n   你在Quorlin电脑助手中设置的自动关机任务已执行，系统将在1分钟后关闭计算机！"),
+                control(Kind::TransparentLabel, "提示透明标签", "", 16, 96, 120, 24, "提示"),
+                control(Kind::Button, "立即关机按钮", "", 152, 96, 72, 24, "立即关机").on(Event::Click, shutDownNow),
+                control(Kind::Button, "取消按钮", "", 240, 96, 72, 24, "取消关机").on(Event::Click, cancelShutdown),
+                control(Kind::Timer, "时钟1", "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, countDownToShutdown),
+            },
+            {{Event::Created, startShutdownCountdown}},
+            nullptr};
+}
+
+std::string countdownText(int secondsLeft) { return "剩余时间：" + std::to_string(secondsLeft) + "秒"; }
+
+void startShutdownCountdown(Program& p) {
+    p.values.shutdownSecondsLeft = 60;
+    p.ui.writeText({window, "提示透明标签"}, Prop::Caption, countdownText(p.values.shutdownSecondsLeft));
+}
+
+void countDownToShutdown(Program& p) {
+    // Once the count has reached 0 and the request is made, the window stays
+    // at 0 seconds: no negative count, no second request.
+    if (p.values.shutdownSecondsLeft <= 0) return;
+    p.values.shutdownSecondsLeft -= 1;
+    p.ui.writeText({window, "提示透明标签"}, Prop::Caption, countdownText(p.values.shutdownSecondsLeft));
+    if (p.values.shutdownSecondsLeft == 0) p.system.shutdownSystem(1, true);
+}
+
+void shutDownNow(Program& p) { p.system.shutdownSystem(1, true); }
+
+void cancelShutdown(Program& p) { p.ui.destroyWindow(window); }
+
+}  // namespace ql
