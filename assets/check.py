@@ -1,0 +1,234 @@
+"""Checks the assets in this folder and assets.rc: the names and sizes the
+program expects, the alarm window's shape, the icon's six images, and that
+both tunes are well-formed standard MIDI files of a sensible length.
+Prints every fault and exits with 1 when there is one."""
+import os
+import re
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+SHORTCUTS = ["systemPropertiesButton", "displayPropertiesButton", "soundPropertiesButton",
+             "keyboardPropertiesButton", "mousePropertiesButton", "datePropertiesButton",
+             "internetPropertiesButton", "accountSettingsButton", "programSettingsButton",
+             "systemInformationButton"]
+
+PICTURES = {"mainBackground": (759, 397), "titleStrip": (760, 28), "sidePanel": (121, 363),
+            "sideStrip": (9, 362), "usageBarEmpty": (233, 24), "usageBarFull": (233, 24),
+            "alarmWindowShape": (240, 230), "reminderBackground": (210, 175)}
+for base, size in [("minimiseButton", (17, 17)), ("closeButton", (17, 17)), ("reminderCloseButton", (17, 17)),
+                   ("shoppingButton", (100, 40)), ("alarmButton", (100, 40)), ("gamesButton", (100, 40)),
+                   ("calendarButton", (100, 40))] + [(name, (245, 24)) for name in SHORTCUTS]:
+    PICTURES[base] = PICTURES[base + "Hot"] = size
+
+EXPECTED = dict({name: name + ".bmp" for name in PICTURES},
+                programIcon="programIcon.ico", chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.mid")
+
+# The alarm window's controls (left, top, width, height): none may sit on a cut-out pixel.
+ALARM_CONTROLS = [(24, 24, 192, 26), (27, 74, 64, 24), (101, 76, 110, 20), (14, 100, 212, 2),
+                  (11, 106, 49, 24), (62, 106, 16, 24), (80, 106, 27, 24), (111, 103, 16, 32),
+                  (129, 106, 27, 24), (163, 105, 32, 25), (195, 105, 32, 25), (23, 134, 120, 80),
+                  (155, 179, 64, 24)]
+
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+
+
+def read_bmp(name, data):
+    """Rows of (r, g, b) top first, or None after reporting a fault."""
+    if len(data) < 54 or data[:2] != b"BM":
+        return fault("%s: not a BMP file" % name)
+    file_size, offset = struct.unpack_from("<I4xI", data, 2)
+    header, width, height, planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+    stride = (width * 3 + 3) & ~3
+    if (header, planes, bits, compression, offset) != (40, 1, 24, 0, 54) or height <= 0:
+        return fault("%s: not a bottom-up 24-bit BMP with a 54-byte header" % name)
+    if file_size != len(data) or len(data) < 54 + stride * height:
+        return fault("%s: file size %d does not match its header" % (name, len(data)))
+    if (width, height) != PICTURES[name]:
+        return fault("%s: %dx%d, expected %dx%d" % ((name, width, height) + PICTURES[name]))
+    rows = []
+    for y in range(height):
+        base = 54 + (height - 1 - y) * stride
+        rows.append([(data[base + 3 * x + 2], data[base + 3 * x + 1], data[base + 3 * x]) for x in range(width)])
+    return rows
+
+
+def check_shape(data, rows):
+    if len(data) != 165656:
+        fault("alarmWindowShape: %d bytes, expected 165656" % len(data))
+    height, width = len(rows), len(rows[0])
+    white = [[p == (255, 255, 255) for p in row] for row in rows]
+    # the white that is cut out must reach the picture's edge: a white pixel
+    # enclosed by the outline would make a hole in the window
+    outside = [[False] * width for _ in range(height)]
+    stack = [(x, y) for y in range(height) for x in (0, width - 1)] + \
+            [(x, y) for x in range(width) for y in (0, height - 1)]
+    while stack:
+        x, y = stack.pop()
+        if 0 <= x < width and 0 <= y < height and white[y][x] and not outside[y][x]:
+            outside[y][x] = True
+            stack += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+    holes = [(x, y) for y in range(height) for x in range(width) if white[y][x] and not outside[y][x]]
+    if holes:
+        fault("alarmWindowShape: %d white pixels inside the outline, first at %s" % (len(holes), holes[0]))
+    for left, top, w, h in ALARM_CONTROLS:
+        if any(white[y][x] for y in range(top, top + h) for x in range(left, left + w)):
+            fault("alarmWindowShape: the control at %d,%d %dx%d lies on cut-out white" % (left, top, w, h))
+    if not (white[0][0] and white[0][width - 1] and white[height - 1][0] and white[height - 1][width - 1]):
+        fault("alarmWindowShape: the corners are not cut out")
+
+
+def check_icon(data):
+    if len(data) < 6 or struct.unpack_from("<HHH", data) [:2] != (0, 1):
+        return fault("programIcon: not an ICO file")
+    count = struct.unpack_from("<H", data, 4)[0]
+    found = []
+    for i in range(count):
+        w, h, colours, _, planes, bits, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        if offset + size > len(data) or offset < 6 + 16 * count:
+            fault("programIcon: image %d lies outside the file" % i)
+            continue
+        hdr, dw, dh, dplanes, dbits, comp = struct.unpack_from("<IiiHHI", data, offset)
+        palette = 4 * (1 << dbits) if dbits <= 8 else 0
+        need = hdr + palette + ((dw * dbits + 31) // 32) * 4 * dw + ((dw + 31) // 32) * 4 * dw
+        if (hdr, dw, dh, dplanes, dbits, comp) != (40, w, 2 * h, 1, bits, 0) or w != h or size != need \
+                or planes != 1 or colours != (0 if bits >= 8 else 1 << bits):
+            fault("programIcon: image %d (%dx%d, %d bits) is malformed" % (i, w, h, bits))
+        found.append((w, bits))
+    if sorted(found) != sorted((s, b) for s in (16, 32, 48) for b in (8, 24)):
+        fault("programIcon: images %s, expected 16, 32 and 48 pixels at 8 and 24 bits" % sorted(found))
+
+
+def vlq(data, pos):
+    value = 0
+    for _ in range(4):
+        byte = data[pos]
+        pos += 1
+        value = (value << 7) | (byte & 0x7F)
+        if not byte & 0x80:
+            return value, pos
+    raise ValueError("variable-length number too long")
+
+
+def midi_seconds(data):
+    """Parses a standard MIDI file and returns its length in seconds."""
+    if data[:4] != b"MThd":
+        raise ValueError("no MThd chunk")
+    length, fmt, ntracks, division = struct.unpack_from(">IHHH", data, 4)
+    if length != 6 or fmt not in (0, 1) or ntracks < 1 or division & 0x8000 or division == 0:
+        raise ValueError("unsupported header")
+    pos, tempos, end_tick, programs, sounding = 14, [], 0, 0, 0
+    for _ in range(ntracks):
+        if data[pos:pos + 4] != b"MTrk":
+            raise ValueError("missing MTrk chunk")
+        size = struct.unpack_from(">I", data, pos + 4)[0]
+        pos, end = pos + 8, pos + 8 + size
+        if end > len(data):
+            raise ValueError("track runs past the file")
+        tick, status, held, ended = 0, 0, {}, False
+        while pos < end:
+            if ended:
+                raise ValueError("events after the end of track")
+            delta, pos = vlq(data, pos)
+            tick += delta
+            if data[pos] & 0x80:
+                status = data[pos]
+                pos += 1
+            elif not status:
+                raise ValueError("running status with no status")
+            if status == 0xFF:
+                kind, pos = data[pos], pos + 1
+                length, pos = vlq(data, pos)
+                if kind == 0x51:
+                    if length != 3:
+                        raise ValueError("bad tempo event")
+                    tempos.append((tick, int.from_bytes(data[pos:pos + 3], "big")))
+                ended = kind == 0x2F
+                pos += length
+                status = 0
+            elif status in (0xF0, 0xF7):
+                length, pos = vlq(data, pos)
+                pos += length
+                status = 0
+            else:
+                kind, channel = status & 0xF0, status & 0x0F
+                args = data[pos:pos + (1 if kind in (0xC0, 0xD0) else 2)]
+                pos += len(args)
+                if any(b & 0x80 for b in args):
+                    raise ValueError("data byte with the high bit set")
+                if kind == 0xC0:
+                    programs += 1
+                key = (channel, args[0]) if args else None
+                if kind == 0x90 and args[1] > 0:
+                    if held.get(key):
+                        raise ValueError("key %d struck while still held" % args[0])
+                    held[key] = True
+                    sounding += 1
+                elif kind == 0x80 or (kind == 0x90 and args[1] == 0):
+                    if not held.pop(key, False):
+                        raise ValueError("note off for a key that is not held")
+        if pos != end or not ended:
+            raise ValueError("track does not finish with an end-of-track event")
+        if held:
+            raise ValueError("notes left sounding at the end of the track")
+        end_tick = max(end_tick, tick)
+    if not tempos or not programs or not sounding:
+        raise ValueError("needs a tempo, a program change and notes")
+    seconds, last_tick, tempo = 0.0, 0, 500000
+    for t, value in sorted(tempos):
+        seconds += (min(t, end_tick) - last_tick) * tempo / division / 1e6
+        last_tick, tempo = min(t, end_tick), value
+    return seconds + (end_tick - last_tick) * tempo / division / 1e6
+
+
+def main():
+    rc = open(os.path.join(HERE, "assets.rc"), encoding="utf-8").read()
+    listed = {}
+    for line in rc.splitlines():
+        if not line.strip() or line.startswith("//"):
+            continue
+        m = re.fullmatch(r'(\w+) RCDATA "assets/([\w.]+)"', line)
+        if not m:
+            fault("assets.rc: cannot read the line %r" % line)
+        elif m.group(1) in listed:
+            fault("assets.rc: %s listed twice" % m.group(1))
+        else:
+            listed[m.group(1)] = m.group(2)
+    if listed != EXPECTED:
+        fault("assets.rc: lists %s; missing %s" % (sorted(set(listed.items()) - set(EXPECTED.items())),
+                                                     sorted(set(EXPECTED.items()) - set(listed.items()))))
+    tunes = {}
+    for name, file in sorted(EXPECTED.items()):
+        path = os.path.join(HERE, file)
+        if not os.path.exists(path):
+            fault("%s: %s is missing" % (name, file))
+            continue
+        data = open(path, "rb").read()
+        if file.endswith(".bmp"):
+            rows = read_bmp(name, data)
+            if rows and name == "alarmWindowShape":
+                check_shape(data, rows)
+        elif file.endswith(".ico"):
+            check_icon(data)
+        else:
+            try:
+                seconds = midi_seconds(data)
+                if not 3 <= seconds < 30:
+                    fault("%s: lasts %.1f s" % (name, seconds))
+                tunes[name] = data
+            except (ValueError, IndexError, struct.error) as e:
+                fault("%s: not a valid MIDI file: %s" % (name, e))
+    if len(tunes) == 2 and tunes["chimeTune"] == tunes["customAlarmTune"]:
+        fault("the two tunes are the same")
+    for text in faults:
+        print("asset check: " + text, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
