@@ -1,0 +1,233 @@
+// What every control shares: its place, its window, its font and pictures,
+// its events; and the one place where a kind is turned into its class.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/win32/win32.h"
+
+namespace ql::win32 {
+
+Control::Control(Win32Ui& runtime, WindowRec& owner, const ControlData& controlData, int commandId)
+    : ui(runtime), window(owner), data(controlData), id(commandId), left(controlData.left), top(controlData.top),
+      width(controlData.width), height(controlData.height), disabled(controlData.disabled) {}
+
+Control::~Control() = default;
+
+bool Control::readInt(Prop, int&) { return false; }
+bool Control::writeInt(Prop, int) { return false; }
+bool Control::readText(Prop, std::string&) { return false; }
+bool Control::writeText(Prop, const std::string&) { return false; }
+bool Control::writeReal(Prop, double) { return false; }
+
+HWND Control::createWindow(const wchar_t* cls, const std::string& text, DWORD style, DWORD exStyle) {
+    hwnd = CreateWindowExW(exStyle, cls, wide(text).c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, offsetX + left,
+                           offsetY + top, width, windowHeight(height), host,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ui.instance(), this);
+    if (hwnd) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
+    return hwnd;
+}
+
+void Control::raise(Event event) {
+    if (hasEvent(event)) ui.raise(window, data.name, event);
+}
+
+bool Control::hasEvent(Event event) const {
+    for (const Binding& b : data.events)
+        if (b.event == event) return true;
+    return false;
+}
+
+HFONT Control::font() const { return ui.font(data.font); }
+
+const Picture& Control::picture(size_t index) const {
+    static const Picture none;
+    if (index >= data.pictures.size() || data.pictures[index].empty()) return none;
+    return window.picture(ui, data.pictures[index]);
+}
+
+std::unique_ptr<Control> makeControl(Win32Ui& ui, WindowRec& window, const ControlData& data, int id) {
+    ControlMaker make = makePlaceholder;
+    switch (data.kind) {
+        case Kind::PictureBox: make = makePictureBox; break;
+        case Kind::Label: make = makeLabel; break;
+        case Kind::TransparentLabel: make = makeTransparentLabel; break;
+        case Kind::PictureButton: make = makePictureButton; break;
+        case Kind::Button: make = makeButton; break;
+        case Kind::TabControl: make = makeTabControl; break;
+        case Kind::CheckBox: make = makeCheckBox; break;
+        case Kind::Edit:
+        case Kind::PasswordEdit:
+        case Kind::MultiLineEdit: make = makeEdit; break;
+        case Kind::GroupBox: make = makeGroupBox; break;
+        case Kind::Timer: make = makeTimer; break;
+        case Kind::ComboBox: make = makeComboBox; break;
+        case Kind::TreeView: make = makeTreeView; break;
+        case Kind::ReportList: make = makeReportList; break;
+        case Kind::Chart: make = makeChart; break;
+        case Kind::UsageBar: make = makeUsageBar; break;
+        case Kind::Browser: make = makeBrowser; break;
+        case Kind::StatusBar: make = makeStatusBar; break;
+        case Kind::Rule: make = makeRule; break;
+        case Kind::Menu: make = makeMenu; break;
+        case Kind::MenuItem: make = makeMenuItem; break;
+    }
+    return make(ui, window, data, id);
+}
+
+// --- pictures ---
+
+namespace {
+
+// A BMP file (any header version CreateDIBitmap knows).
+Picture loadBmp(const std::string& bytes) {
+    Picture p;
+    if (bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) || bytes[0] != 'B' || bytes[1] != 'M') return p;
+    BITMAPFILEHEADER file;
+    std::memcpy(&file, bytes.data(), sizeof file);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes.data() + sizeof file);
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, info, sizeof header);
+    if (header.biSize < sizeof header || header.biSize > bytes.size() - sizeof file || file.bfOffBits >= bytes.size() ||
+        header.biWidth <= 0 || header.biHeight == 0 || header.biWidth > 16384 || std::abs(header.biHeight) > 16384)
+        return p;
+    // The pixel rows must all be there.
+    unsigned long long stride = ((static_cast<unsigned long long>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
+    if (header.biCompression == BI_RGB && stride * static_cast<unsigned>(std::abs(header.biHeight)) > bytes.size() - file.bfOffBits)
+        return p;
+    HDC screen = GetDC(nullptr);
+    p.bitmap = CreateDIBitmap(screen, &header, CBM_INIT, bytes.data() + file.bfOffBits, info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (p.bitmap) p.width = header.biWidth, p.height = std::abs(header.biHeight);
+    return p;
+}
+
+// PNG, JPEG or GIF through GDI+, loaded only when such a picture is asked for.
+Picture loadThroughGdiplus(const std::string& bytes) {
+    struct StartupInput {
+        UINT32 version = 1;
+        void* debugCallback = nullptr;
+        BOOL suppressBackgroundThread = FALSE;
+        BOOL suppressExternalCodecs = FALSE;
+    };
+    using Startup = int(WINAPI*)(ULONG_PTR*, const StartupInput*, void*);
+    using Shutdown = void(WINAPI*)(ULONG_PTR);
+    using FromStream = int(WINAPI*)(IStream*, void**);
+    using ToHbitmap = int(WINAPI*)(void*, HBITMAP*, DWORD);
+    using Dispose = int(WINAPI*)(void*);
+    using StreamOnGlobal = HRESULT(WINAPI*)(HGLOBAL, BOOL, IStream**);
+    Picture p;
+    HMODULE gdiplus = LoadLibraryW(L"gdiplus.dll");
+    HMODULE ole = LoadLibraryW(L"ole32.dll");
+    auto startup = procAddress<Startup>(gdiplus, "GdiplusStartup");
+    auto shutdown = procAddress<Shutdown>(gdiplus, "GdiplusShutdown");
+    auto fromStream = procAddress<FromStream>(gdiplus, "GdipCreateBitmapFromStream");
+    auto toHbitmap = procAddress<ToHbitmap>(gdiplus, "GdipCreateHBITMAPFromBitmap");
+    auto dispose = procAddress<Dispose>(gdiplus, "GdipDisposeImage");
+    auto onGlobal = procAddress<StreamOnGlobal>(ole, "CreateStreamOnHGlobal");
+    ULONG_PTR token = 0;
+    StartupInput input;
+    if (startup && shutdown && fromStream && toHbitmap && dispose && onGlobal && startup(&token, &input, nullptr) == 0) {
+        HGLOBAL global = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        IStream* stream = nullptr;
+        if (global) {
+            std::memcpy(GlobalLock(global), bytes.data(), bytes.size());
+            GlobalUnlock(global);
+            if (FAILED(onGlobal(global, TRUE, &stream))) GlobalFree(global), stream = nullptr;
+        }
+        void* image = nullptr;
+        if (stream && fromStream(stream, &image) == 0 && image) {
+            DWORD face = GetSysColor(COLOR_BTNFACE);
+            DWORD argb = 0xFF000000u | (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+            HBITMAP bitmap = nullptr;
+            if (toHbitmap(image, &bitmap, argb) == 0 && bitmap) {
+                BITMAP bm{};
+                GetObjectW(bitmap, sizeof bm, &bm);
+                p.bitmap = bitmap, p.width = bm.bmWidth, p.height = bm.bmHeight;
+            }
+            dispose(image);
+        }
+        if (stream) stream->Release();
+        shutdown(token);
+    }
+    if (ole) FreeLibrary(ole);
+    if (gdiplus) FreeLibrary(gdiplus);
+    return p;
+}
+
+}  // namespace
+
+Picture loadPicture(const std::string& bytes) {
+    if (bytes.size() < 8) return {};
+    if (bytes[0] == 'B' && bytes[1] == 'M') return loadBmp(bytes);
+    return loadThroughGdiplus(bytes);
+}
+
+bool drawPicture(HDC dc, const Picture& picture, const RECT& area) {
+    if (!picture.bitmap) return false;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture.bitmap);
+    int w = std::min<int>(picture.width, area.right - area.left), h = std::min<int>(picture.height, area.bottom - area.top);
+    BitBlt(dc, area.left, area.top, w, h, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    // Beyond the picture: the face colour.
+    RECT right{area.left + w, area.top, area.right, area.bottom}, below{area.left, area.top + h, area.left + w, area.bottom};
+    if (right.left < right.right) FillRect(dc, &right, GetSysColorBrush(COLOR_BTNFACE));
+    if (below.top < below.bottom) FillRect(dc, &below, GetSysColorBrush(COLOR_BTNFACE));
+    return true;
+}
+
+void paintParentBackground(HWND child, HDC dc) {
+    HWND parent = GetParent(child);
+    if (!parent) return;
+    POINT origin{0, 0};
+    MapWindowPoints(child, parent, &origin, 1);
+    POINT old;
+    OffsetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+}
+
+HBRUSH BehindBrush::get(HWND child) {
+    if (brush_ || !child) return brush_;
+    RECT area;
+    GetClientRect(child, &area);
+    if (area.right <= 0 || area.bottom <= 0) return nullptr;
+    HDC screen = GetDC(child);
+    HDC dc = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap_);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    paintParentBackground(child, dc);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(child, screen);
+    brush_ = CreatePatternBrush(bitmap_);
+    return brush_;
+}
+
+void BehindBrush::reset() {
+    if (brush_) DeleteObject(brush_);
+    if (bitmap_) DeleteObject(bitmap_);
+    brush_ = nullptr;
+    bitmap_ = nullptr;
+}
+
+void drawFallback(HDC dc, const RECT& area, const std::string& caption, HFONT font, bool raised, bool hot) {
+    RECT r = area;
+    COLORREF face = raised ? (hot ? RGB(214, 230, 250) : GetSysColor(COLOR_BTNFACE)) : RGB(62, 112, 170);
+    HBRUSH brush = CreateSolidBrush(face);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    if (raised) DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+    if (caption.empty()) return;
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, raised ? GetSysColor(COLOR_BTNTEXT) : RGB(255, 255, 255));
+    std::wstring text = wide(caption);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+}
+
+}  // namespace ql::win32

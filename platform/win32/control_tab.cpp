@@ -1,0 +1,76 @@
+// The tab control: its page captions are `items`; a control with this tab
+// control as parent and a page index shows only while that page is current.
+#include "platform/win32/win32.h"
+
+namespace ql::win32 {
+
+namespace {
+
+class TabControl : public Control {
+public:
+    using Control::Control;
+    ~TabControl() override {
+        if (hwnd) RemoveWindowSubclass(hwnd, forward, 1);
+    }
+    void create() override {
+        if (!createWindow(WC_TABCONTROLW, "", WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT)) return;
+        SetWindowSubclass(hwnd, forward, 1, reinterpret_cast<DWORD_PTR>(&window));
+        for (size_t i = 0; i < data.items.size(); ++i) {
+            std::wstring caption = wide(data.items[i]);
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = &caption[0];
+            SendMessageW(hwnd, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+        }
+    }
+    bool holdsChildren() const override { return true; }
+    bool showsPage(int page) const override { return page < 0 || page == current(); }
+    bool readInt(Prop prop, int& value) override {
+        if (prop != Prop::CurrentTab) return false;
+        value = current();
+        return true;
+    }
+    bool writeInt(Prop prop, int value) override {
+        if (prop != Prop::CurrentTab) return false;
+        SendMessageW(hwnd, TCM_SETCURSEL, value, 0);
+        ui.applyStates(window);
+        return true;
+    }
+    LRESULT notify(NMHDR* header) override {
+        if (header->code == TCN_SELCHANGE) {
+            ui.applyStates(window);
+            if (!ui.codeIsWriting()) raise(Event::TabChanged);
+        }
+        return 0;
+    }
+
+private:
+    int current() const { return hwnd ? static_cast<int>(SendMessageW(hwnd, TCM_GETCURSEL, 0, 0)) : -1; }
+
+    // The controls on the pages tell their parent, the tab control; it
+    // passes that on to the window, where the controls are looked up.
+    static LRESULT CALLBACK forward(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
+        auto* owner = reinterpret_cast<WindowRec*>(ref);
+        switch (msg) {
+            case WM_COMMAND:
+            case WM_NOTIFY:
+            case WM_DRAWITEM:
+            case WM_MEASUREITEM:
+            case WM_CTLCOLORSTATIC:
+            case WM_CTLCOLORBTN:
+            case WM_CTLCOLOREDIT:
+            case WM_CTLCOLORLISTBOX:
+                if (owner->hwnd) return SendMessageW(owner->hwnd, msg, wParam, lParam);
+                break;
+        }
+        return DefSubclassProc(hwnd, msg, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Control> makeTabControl(Win32Ui& ui, WindowRec& w, const ControlData& d, int id) {
+    return std::make_unique<TabControl>(ui, w, d, id);
+}
+
+}  // namespace ql::win32

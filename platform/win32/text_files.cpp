@@ -1,0 +1,89 @@
+// Text at the API boundary (UTF-8 inside, UTF-16 for the W functions, GBK
+// on disk) and the whole-file reads and atomic replacement of the settings.
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/win32/win32.h"
+
+namespace ql {
+namespace win32 {
+
+static std::wstring toWide(UINT codePage, const std::string& text) {
+    if (text.empty()) return {};
+    int n = MultiByteToWideChar(codePage, 0, text.data(), (int)text.size(), nullptr, 0);
+    std::wstring out(n > 0 ? n : 0, L'\0');
+    if (n > 0) MultiByteToWideChar(codePage, 0, text.data(), (int)text.size(), &out[0], n);
+    return out;
+}
+
+static std::string fromWide(UINT codePage, const wchar_t* text, int length) {
+    if (length <= 0) return {};
+    int n = WideCharToMultiByte(codePage, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string out(n > 0 ? n : 0, '\0');
+    if (n > 0) WideCharToMultiByte(codePage, 0, text, length, &out[0], n, nullptr, nullptr);
+    return out;
+}
+
+std::wstring wide(const std::string& utf8) { return toWide(CP_UTF8, utf8); }
+std::string narrow(const std::wstring& text) { return fromWide(CP_UTF8, text.data(), (int)text.size()); }
+std::string narrow(const wchar_t* text, int length) { return fromWide(CP_UTF8, text, length); }
+
+std::string windowText(HWND hwnd) {
+    int n = GetWindowTextLengthW(hwnd);
+    if (n <= 0) return {};
+    std::wstring buffer(n + 1, L'\0');
+    int got = GetWindowTextW(hwnd, &buffer[0], n + 1);
+    return narrow(buffer.data(), got);
+}
+
+}  // namespace win32
+
+std::string utf8ToGbk(const std::string& utf8) {
+    std::wstring w = win32::toWide(CP_UTF8, utf8);
+    return win32::fromWide(936, w.data(), (int)w.size());
+}
+
+std::string gbkToUtf8(const std::string& gbk) {
+    std::wstring w = win32::toWide(936, gbk);
+    return win32::fromWide(CP_UTF8, w.data(), (int)w.size());
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes) {
+    HANDLE f = CreateFileW(win32::wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    std::string out;
+    char buffer[4096];
+    DWORD got = 0;
+    bool ok = true;
+    while ((ok = ReadFile(f, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) out.append(buffer, got);
+    CloseHandle(f);
+    if (!ok) return false;
+    bytes = std::move(out);
+    return true;
+}
+
+bool replaceFileBytes(const std::string& path, const std::string& bytes) {
+    std::wstring target = win32::wide(path);
+    std::wstring temp = target + L".tmp";
+    HANDLE f = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        DWORD wrote = 0;
+        DWORD chunk = (DWORD)std::min<size_t>(bytes.size() - done, 1 << 20);
+        ok = WriteFile(f, bytes.data() + done, chunk, &wrote, nullptr) != 0 && wrote > 0;
+        done += wrote;
+    }
+    ok = ok && FlushFileBuffers(f) != 0;
+    ok = CloseHandle(f) != 0 && ok;
+    if (!ok || !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ql

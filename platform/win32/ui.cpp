@@ -1,0 +1,685 @@
+// The window runtime over Win32: windows from window data, their properties,
+// the event queue and the message loop.
+#include <algorithm>
+
+#include "platform/win32/win32.h"
+
+namespace ql::win32 {
+
+namespace {
+const wchar_t* const windowClass = L"QlWindow";
+const wchar_t* const dispatcherClass = L"QlDispatch";
+
+LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* rec = static_cast<WindowRec*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        rec->hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(rec));
+    }
+    auto* rec = reinterpret_cast<WindowRec*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!rec || message == WM_NCCREATE) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return rec->ui->windowMessage(*rec, message, wParam, lParam);
+}
+
+LRESULT CALLBACK dispatcherProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == drainEventsMessage) {
+        if (auto* ui = reinterpret_cast<Win32Ui*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) ui->drainQueued();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+}  // namespace
+
+// A change made by the program's own code: Win32's notifications about it
+// raise no event.
+struct Win32Ui::Writing {
+    explicit Writing(Win32Ui& ui) : ui_(ui) { ++ui_.codeWriting_; }
+    ~Writing() { --ui_.codeWriting_; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+    Win32Ui& ui_;
+};
+
+Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& assets)
+    : instance_(instance), windowData_(std::move(windows)), assets_(assets) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = instance_;
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(1));
+    if (!wc.hIcon) wc.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    wc.lpszClassName = windowClass;
+    RegisterClassExW(&wc);
+
+    WNDCLASSEXW dc{};
+    dc.cbSize = sizeof dc;
+    dc.lpfnWndProc = dispatcherProc;
+    dc.hInstance = instance_;
+    dc.lpszClassName = dispatcherClass;
+    RegisterClassExW(&dc);
+    dispatcher_ = CreateWindowExW(0, dispatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
+    SetWindowLongPtrW(dispatcher_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+Win32Ui::~Win32Ui() {
+    endProgram();
+    if (dispatcher_) DestroyWindow(dispatcher_);
+    for (auto& f : fonts_) DeleteObject(f.second);
+}
+
+const WindowData* Win32Ui::data(const std::string& window) const {
+    for (const auto& w : windowData_)
+        if (w.name == window) return &w;
+    return nullptr;
+}
+
+WindowRec* Win32Ui::find(const std::string& window) const {
+    for (const auto& w : windows_)
+        if (w->data->name == window) return w.get();
+    return nullptr;
+}
+
+WindowRec* Win32Ui::find(long long serial) const {
+    for (const auto& w : windows_)
+        if (w->serial == serial) return w.get();
+    return nullptr;
+}
+
+Control* Win32Ui::find(const Ref& ref) const {
+    WindowRec* w = find(ref.window);
+    return w ? w->find(ref.control) : nullptr;
+}
+
+Control* WindowRec::find(const std::string& name) const {
+    for (const auto& c : controls)
+        if (c->data.name == name) return c.get();
+    return nullptr;
+}
+
+Control* WindowRec::byId(int id) const {
+    for (const auto& c : controls)
+        if (c->id == id) return c.get();
+    return nullptr;
+}
+
+const Picture& WindowRec::picture(Win32Ui& runtime, const std::string& name) {
+    auto it = pictures.find(name);
+    if (it == pictures.end()) it = pictures.emplace(name, loadPicture(runtime.assets().assetBytes(name))).first;
+    return it->second;
+}
+
+// --- events ---
+
+void Win32Ui::fireNow(WindowRec* window, const std::string& control, Event event) {
+    if (!program_ || !window) return;
+    const std::vector<Binding>* events = &window->data->events;
+    if (!control.empty()) {
+        Control* c = window->find(control);
+        if (!c) return;
+        events = &c->data.events;
+    }
+    for (const Binding& b : *events) {
+        if (b.event != event) continue;
+        ++running_;
+        b.handler(*program_);
+        --running_;
+    }
+    if (running_ == 0 && !pending_.empty() && !drainPosted_ && dispatcher_) {
+        drainPosted_ = PostMessageW(dispatcher_, drainEventsMessage, 0, 0) != 0;
+    }
+}
+
+void Win32Ui::queue(Pending event) {
+    if (ended_ || !program_) return;
+    // A tick, a move or a resize already waiting stands for this one too.
+    if (event.what != Pending::Close && event.what != Pending::Tray &&
+        (event.event == Event::Tick || event.event == Event::MouseMoved || event.event == Event::Resized)) {
+        for (const Pending& p : pending_)
+            if (p.what == event.what && p.serial == event.serial && p.control == event.control && p.event == event.event)
+                return;
+    }
+    pending_.push_back(std::move(event));
+    if (!drainPosted_ && dispatcher_) drainPosted_ = PostMessageW(dispatcher_, drainEventsMessage, 0, 0) != 0;
+}
+
+void Win32Ui::raise(const WindowRec& window, const std::string& control, Event event) {
+    queue({control.empty() ? Pending::WindowEvent : Pending::ControlEvent, window.serial, control, event, 0});
+}
+
+void Win32Ui::raiseTray(const WindowRec& window, int code) {
+    queue({Pending::Tray, window.serial, "", Event::Click, code});
+}
+
+void Win32Ui::raiseClose(const WindowRec& window) { queue({Pending::Close, window.serial, "", Event::Destroyed, 0}); }
+
+void Win32Ui::drainQueued() {
+    drainPosted_ = false;
+    // Inside a handler (a message box or a menu runs its own loop): the
+    // events wait until that handler has returned.
+    if (running_) return;
+    while (!pending_.empty() && !ended_) {
+        Pending e = std::move(pending_.front());
+        pending_.pop_front();
+        WindowRec* w = find(e.serial);
+        if (!w) continue;
+        switch (e.what) {
+            case Pending::Tray:
+                if (w->data->trayHandler && program_) {
+                    ++running_;
+                    w->data->trayHandler(*program_, e.code);
+                    --running_;
+                }
+                break;
+            case Pending::Close: destroyWindow(w->data->name); break;
+            case Pending::WindowEvent: fireNow(w, "", e.event); break;
+            case Pending::ControlEvent: {
+                Control* c = w->find(e.control);
+                int interval = 0;
+                if (!c || (e.event == Event::Tick && (!c->readInt(Prop::Interval, interval) || interval <= 0))) break;
+                fireNow(w, e.control, e.event);
+                break;
+            }
+        }
+    }
+}
+
+// --- windows ---
+
+void Win32Ui::loadStartWindow(const std::string& window) {
+    startWindow_ = window;
+    loadWindow(window, "", false);
+}
+
+void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bool modal) {
+    if (ended_) return;
+    if (WindowRec* open = find(window)) {  // an open window is shown and activated, not made twice
+        Writing writing(*this);
+        ShowWindow(open->hwnd, IsIconic(open->hwnd) ? SW_RESTORE : SW_SHOW);
+        SetForegroundWindow(open->hwnd);
+        return;
+    }
+    const WindowData* d = data(window);
+    if (!d) return;
+    WindowRec* ownerRec = owner.empty() ? nullptr : find(owner);
+
+    auto rec = std::make_unique<WindowRec>();
+    rec->ui = this;
+    rec->data = d;
+    rec->serial = nextSerial_++;
+    rec->owner = ownerRec ? owner : "";
+    rec->modal = modal && ownerRec;
+    WindowRec* raw = rec.get();
+    {
+        Writing writing(*this);
+        DWORD style = WS_CLIPCHILDREN;
+        switch (d->frame) {
+            case Frame::None: style |= WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX; break;
+            case Frame::Fixed: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; break;
+            case Frame::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
+        }
+        HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, wide(d->caption).c_str(), style, d->left, d->top,
+                                    d->width, d->height, ownerRec ? ownerRec->hwnd : nullptr, nullptr, instance_, raw);
+        if (!hwnd) return;
+        windows_.push_back(std::move(rec));
+        if (!d->background.empty()) raw->background = raw->picture(*this, d->background);
+
+        // Controls, each after its data parent so that it lies on top of it.
+        std::vector<bool> made(d->controls.size(), false);
+        for (size_t i = 0; i < d->controls.size(); ++i)
+            raw->controls.push_back(makeControl(*this, *raw, d->controls[i], 100 + static_cast<int>(i)));
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (size_t i = 0; i < raw->controls.size(); ++i) {
+                Control& c = *raw->controls[i];
+                if (made[i]) continue;
+                Control* parent = c.data.parent.empty() ? nullptr : raw->find(c.data.parent);
+                if (parent) {
+                    size_t pi = static_cast<size_t>(std::find_if(raw->controls.begin(), raw->controls.end(),
+                                                                 [&](const auto& o) { return o.get() == parent; }) -
+                                                    raw->controls.begin());
+                    if (!made[pi]) continue;
+                }
+                layout(*raw, c);
+                c.create();
+                if (c.hwnd) SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                made[i] = progress = true;
+            }
+        }
+        applyStates(*raw);
+        if (raw->modal) EnableWindow(ownerRec->hwnd, FALSE);
+    }
+    long long serial = raw->serial;
+    fireNow(raw, "", Event::Created);
+    if ((raw = find(serial)) && d->visible) {
+        Writing writing(*this);
+        ShowWindow(raw->hwnd, SW_SHOW);
+        UpdateWindow(raw->hwnd);
+    }
+}
+
+void Win32Ui::destroyWindow(const std::string& window) {
+    WindowRec* w = find(window);
+    if (!w) return;
+    long long serial = w->serial;
+    // Owned windows go with their owner.
+    for (;;) {
+        std::string owned;
+        for (const auto& o : windows_)
+            if (o->owner == window) owned = o->data->name;
+        if (owned.empty()) break;
+        destroyWindow(owned);
+    }
+    if (!(w = find(serial))) return;
+    fireNow(w, "", Event::Destroyed);
+    if (!(w = find(serial))) return;
+    {
+        Writing writing(*this);
+        if (w->modal)
+            if (WindowRec* owner = find(w->owner)) EnableWindow(owner->hwnd, TRUE);  // before it goes, so the owner takes the focus
+        removeTray(*w);
+        SetWindowLongPtrW(w->hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(w->hwnd);
+        for (auto& p : w->pictures)
+            if (p.second.bitmap) DeleteObject(p.second.bitmap);
+        windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [&](const auto& p) { return p->serial == serial; }),
+                       windows_.end());
+    }
+    if (window == startWindow_) endProgram();
+}
+
+void Win32Ui::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    pending_.clear();
+    Writing writing(*this);
+    while (!windows_.empty()) {
+        WindowRec& w = *windows_.back();
+        removeTray(w);
+        SetWindowLongPtrW(w.hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(w.hwnd);
+        for (auto& p : w.pictures)
+            if (p.second.bitmap) DeleteObject(p.second.bitmap);
+        windows_.pop_back();
+    }
+    PostQuitMessage(0);
+}
+
+bool Win32Ui::isLoaded(const std::string& window) const { return find(window) != nullptr; }
+
+int Win32Ui::runMessageLoop() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab and the arrow keys move between the controls of our windows.
+        HWND active = GetActiveWindow();
+        if (active && GetWindowLongPtrW(active, GWLP_USERDATA) && IsDialogMessageW(active, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: {
+            Control* c = w.byId(LOWORD(wParam));
+            if (!c) break;
+            if (lParam == 0 && HIWORD(wParam) == 0) {  // a menu item
+                if (c->data.kind == Kind::MenuItem) c->raise(Event::Click);
+            } else {
+                c->command(HIWORD(wParam));
+            }
+            return 0;
+        }
+        case WM_NOTIFY: {
+            auto* header = reinterpret_cast<NMHDR*>(lParam);
+            if (Control* c = w.byId(static_cast<int>(header->idFrom))) return c->notify(header);
+            break;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            Control* c = w.byId(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+            if (HBRUSH brush = c ? c->backgroundBrush() : nullptr) {
+                SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+                return reinterpret_cast<LRESULT>(brush);
+            }
+            break;
+        }
+        case WM_TIMER:
+            if (Control* c = w.byId(static_cast<int>(wParam))) c->timer();
+            return 0;
+        case WM_ERASEBKGND:
+        case WM_PRINTCLIENT: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            RECT area;
+            GetClientRect(w.hwnd, &area);
+            if (!drawPicture(dc, w.background, area)) FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
+        }
+        case WM_SIZE:
+            if (!codeIsWriting() && wParam != SIZE_MINIMIZED) raise(w, "", Event::Resized);
+            break;
+        case WM_MOUSEMOVE:
+            raise(w, "", Event::MouseMoved);
+            break;
+        case WM_CLOSE:
+            // A window with a system frame is closed by the user; a frameless
+            // one has its own close button, so Alt+F4 leaves it alone.
+            if (w.data->frame != Frame::None) raiseClose(w);
+            return 0;
+        case WM_ENDSESSION:
+            if (wParam) removeTray(w);
+            return 0;
+        case trayCallbackMessage:
+            if (LOWORD(lParam) == WM_LBUTTONUP) raiseTray(w, 1);
+            else if (LOWORD(lParam) == WM_RBUTTONUP) raiseTray(w, 3);
+            return 0;
+        default:
+            if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+                if (w.trayUp) addTray(w, NIM_ADD);  // the shell restarted: put the icon back
+                return 0;
+            }
+            break;
+    }
+    return DefWindowProcW(w.hwnd, message, wParam, lParam);
+}
+
+// --- controls: place, visibility, enabled state ---
+
+void Win32Ui::layout(WindowRec& window, Control& c) {
+    c.host = window.hwnd;
+    c.offsetX = c.offsetY = 0;
+    Control* parent = c.data.parent.empty() ? nullptr : window.find(c.data.parent);
+    if (!parent || parent->data.kind == Kind::Menu) return;
+    if (parent->holdsChildren() && parent->hwnd) {
+        c.host = parent->hwnd;
+    } else {
+        c.host = parent->host ? parent->host : window.hwnd;
+        c.offsetX = parent->offsetX + parent->left;
+        c.offsetY = parent->offsetY + parent->top;
+    }
+}
+
+void Win32Ui::place(Control& c) {
+    if (!c.hwnd) return;
+    c.moved();
+    SetWindowPos(c.hwnd, nullptr, c.offsetX + c.left, c.offsetY + c.top, c.width, c.windowHeight(c.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Ui::placeControls(WindowRec& window) {
+    Writing writing(*this);
+    for (auto& c : window.controls) {
+        layout(window, *c);
+        place(*c);
+    }
+}
+
+bool Win32Ui::effectiveShown(const WindowRec& window, const Control& c) const {
+    const Control* at = &c;
+    for (int depth = 0; depth < 64; ++depth) {
+        if (!at->shown) return false;
+        Control* parent = at->data.parent.empty() ? nullptr : window.find(at->data.parent);
+        if (!parent) return true;
+        if (!parent->showsPage(at->data.page)) return false;
+        at = parent;
+    }
+    return true;
+}
+
+bool Win32Ui::effectiveEnabled(const WindowRec& window, const Control& c) const {
+    const Control* at = &c;
+    for (int depth = 0; depth < 64 && at; ++depth) {
+        if (at->disabled) return false;
+        at = at->data.parent.empty() ? nullptr : window.find(at->data.parent);
+    }
+    return true;
+}
+
+void Win32Ui::applyStates(WindowRec& window) {
+    Writing writing(*this);
+    for (auto& c : window.controls) {
+        if (!c->hwnd) continue;
+        bool show = effectiveShown(window, *c);
+        if (show != ((GetWindowLongW(c->hwnd, GWL_STYLE) & WS_VISIBLE) != 0)) ShowWindow(c->hwnd, show ? SW_SHOWNA : SW_HIDE);
+        bool enable = effectiveEnabled(window, *c);
+        if (enable != (IsWindowEnabled(c->hwnd) != 0)) EnableWindow(c->hwnd, enable);
+    }
+}
+
+// --- properties ---
+
+int Win32Ui::readInt(const Ref& ref, Prop prop) {
+    WindowRec* w = find(ref.window);
+    if (!w) return 0;
+    if (ref.control.empty()) {
+        RECT r;
+        GetWindowRect(w->hwnd, &r);
+        switch (prop) {
+            case Prop::Left: return r.left;
+            case Prop::Top: return r.top;
+            case Prop::Width: return r.right - r.left;
+            case Prop::Height: return r.bottom - r.top;
+            case Prop::Visible: return IsWindowVisible(w->hwnd) ? 1 : 0;
+            case Prop::Disabled: return IsWindowEnabled(w->hwnd) ? 0 : 1;
+            case Prop::WindowState: return IsIconic(w->hwnd) ? 1 : IsZoomed(w->hwnd) ? 2 : 0;
+            default: return 0;
+        }
+    }
+    Control* c = w->find(ref.control);
+    if (!c) return 0;
+    int value = 0;
+    if (c->readInt(prop, value)) return value;
+    switch (prop) {
+        case Prop::Left: return c->left;
+        case Prop::Top: return c->top;
+        case Prop::Width: return c->width;
+        case Prop::Height: return c->height;
+        case Prop::Visible: return c->shown ? 1 : 0;
+        case Prop::Disabled: return c->disabled ? 1 : 0;
+        case Prop::SelectedIndex:
+        case Prop::SelectedItem: return -1;
+        default: return 0;
+    }
+}
+
+void Win32Ui::writeInt(const Ref& ref, Prop prop, int value) {
+    WindowRec* w = find(ref.window);
+    if (!w) return;
+    Writing writing(*this);
+    if (ref.control.empty()) {
+        RECT r;
+        GetWindowRect(w->hwnd, &r);
+        int x = r.left, y = r.top, cx = r.right - r.left, cy = r.bottom - r.top;
+        switch (prop) {
+            case Prop::Left: x = value; break;
+            case Prop::Top: y = value; break;
+            case Prop::Width: cx = value; break;
+            case Prop::Height: cy = value; break;
+            case Prop::Visible:
+                ShowWindow(w->hwnd, value ? SW_SHOW : SW_HIDE);
+                if (value && w->data->name == startWindow_) SetForegroundWindow(w->hwnd);
+                return;
+            case Prop::Disabled: EnableWindow(w->hwnd, value ? FALSE : TRUE); return;
+            case Prop::WindowState:
+                if (IsWindowVisible(w->hwnd)) ShowWindow(w->hwnd, value == 1 ? SW_MINIMIZE : value == 2 ? SW_MAXIMIZE : SW_RESTORE);
+                return;
+            default: return;
+        }
+        SetWindowPos(w->hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    Control* c = w->find(ref.control);
+    if (!c || c->writeInt(prop, value)) return;
+    switch (prop) {
+        case Prop::Left: c->left = value; break;
+        case Prop::Top: c->top = value; break;
+        case Prop::Width: c->width = value; break;
+        case Prop::Height: c->height = value; break;
+        case Prop::Visible: c->shown = value != 0; applyStates(*w); return;
+        case Prop::Disabled: c->disabled = value != 0; applyStates(*w); return;
+        default: return;
+    }
+    placeControls(*w);  // controls that lie beside a moved group box move with it
+}
+
+std::string Win32Ui::readText(const Ref& ref, Prop prop) {
+    WindowRec* w = find(ref.window);
+    if (!w) return "";
+    if (ref.control.empty()) return windowText(w->hwnd);
+    Control* c = w->find(ref.control);
+    if (!c) return "";
+    std::string value;
+    if (c->readText(prop, value)) return value;
+    return c->hwnd && (prop == Prop::Caption || prop == Prop::Text) ? windowText(c->hwnd) : "";
+}
+
+void Win32Ui::writeText(const Ref& ref, Prop prop, const std::string& value) {
+    WindowRec* w = find(ref.window);
+    if (!w) return;
+    Writing writing(*this);
+    if (ref.control.empty()) {
+        if (prop == Prop::Caption || prop == Prop::Title || prop == Prop::Text) SetWindowTextW(w->hwnd, wide(value).c_str());
+        return;
+    }
+    Control* c = w->find(ref.control);
+    if (!c || c->writeText(prop, value)) return;
+    if (c->hwnd && (prop == Prop::Caption || prop == Prop::Text)) SetWindowTextW(c->hwnd, wide(value).c_str());
+}
+
+void Win32Ui::writeReal(const Ref& ref, Prop prop, double value) {
+    Writing writing(*this);
+    if (Control* c = find(ref)) c->writeReal(prop, value);
+}
+
+void Win32Ui::messageBox(const std::string& text, int flags, const std::string& title) {
+    (void)flags;  // one button, as the program asks
+    MessageBoxW(nullptr, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
+void Win32Ui::setFocus(const Ref& control) {
+    Control* c = find(control);
+    if (c && c->hwnd && IsWindowEnabled(c->hwnd)) SetFocus(c->hwnd);
+}
+
+void Win32Ui::moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top, std::optional<int> width,
+                            std::optional<int> height) {
+    WindowRec* w = find(ref.window);
+    if (!w) return;
+    Writing writing(*this);
+    if (ref.control.empty()) {
+        RECT r;
+        GetWindowRect(w->hwnd, &r);
+        SetWindowPos(w->hwnd, nullptr, left.value_or(r.left), top.value_or(r.top), width.value_or(r.right - r.left),
+                     height.value_or(r.bottom - r.top), SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    Control* c = w->find(ref.control);
+    if (!c) return;
+    c->left = left.value_or(c->left);
+    c->top = top.value_or(c->top);
+    c->width = width.value_or(c->width);
+    c->height = height.value_or(c->height);
+    placeControls(*w);
+}
+
+int Win32Ui::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int Win32Ui::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+int Win32Ui::pointerX() {
+    POINT pt{};
+    return GetCursorPos(&pt) ? pt.x : 0;
+}
+
+int Win32Ui::treeItemChecked(const Ref& tree, int item) {
+    Control* c = find(tree);
+    return c ? c->treeItemChecked(item) : 0;
+}
+
+void Win32Ui::setTreeItemChecked(const Ref& tree, int item, int checked) {
+    Writing writing(*this);
+    if (Control* c = find(tree)) c->setTreeItemChecked(item, checked);
+}
+
+int Win32Ui::listItemCount(const Ref& list) {
+    Control* c = find(list);
+    return c ? c->listItemCount() : 0;
+}
+
+int Win32Ui::addListItem(const Ref& list, const std::string& caption) {
+    Writing writing(*this);
+    Control* c = find(list);
+    return c ? c->addListItem(caption) : -1;
+}
+
+std::string Win32Ui::listItemText(const Ref& list, int item, int column) {
+    Control* c = find(list);
+    return c ? c->listItemText(item, column) : "";
+}
+
+void Win32Ui::setListItemText(const Ref& list, int item, int column, const std::string& text) {
+    Writing writing(*this);
+    if (Control* c = find(list)) c->setListItemText(item, column, text);
+}
+
+void Win32Ui::deleteListItem(const Ref& list, int item) {
+    Writing writing(*this);
+    if (Control* c = find(list)) c->deleteListItem(item);
+}
+
+// --- fonts ---
+
+namespace {
+int CALLBACK faceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+}  // namespace
+
+HFONT Win32Ui::font(const Font& f) {
+    std::string face = f.face.empty() ? "宋体" : f.face;
+    int height = f.height > 0 ? f.height : 12;
+    std::string key = face + "|" + std::to_string(height) + (f.bold ? "|b" : "");
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+
+    auto installed = [&](const std::wstring& name) {
+        auto known = faceInstalled_.find(name);
+        if (known != faceInstalled_.end()) return known->second;
+        LOGFONTW query{};
+        query.lfCharSet = DEFAULT_CHARSET;
+        wcsncpy(query.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+        bool found = false;
+        HDC dc = GetDC(nullptr);
+        EnumFontFamiliesExW(dc, &query, faceFound, reinterpret_cast<LPARAM>(&found), 0);
+        ReleaseDC(nullptr, dc);
+        faceInstalled_[name] = found;
+        return found;
+    };
+    // Where the face is missing (Wine has no 宋体), a CJK face that is there,
+    // so that Chinese text stays legible.
+    std::wstring chosen = wide(face);
+    if (!installed(chosen)) {
+        chosen.clear();
+        for (const wchar_t* candidate : {L"SimSun", L"NSimSun", L"WenQuanYi Micro Hei", L"文泉驿微米黑",
+                                         L"Microsoft YaHei", L"Droid Sans Fallback", L"Noto Sans CJK SC"})
+            if (installed(candidate)) {
+                chosen = candidate;
+                break;
+            }
+    }
+    LOGFONTW lf{};
+    lf.lfHeight = -height;
+    lf.lfWeight = f.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfQuality = DEFAULT_QUALITY;
+    wcsncpy(lf.lfFaceName, chosen.c_str(), LF_FACESIZE - 1);
+    HFONT made = CreateFontIndirectW(&lf);
+    if (!made) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    fonts_[key] = made;
+    return made;
+}
+
+}  // namespace ql::win32
