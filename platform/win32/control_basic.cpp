@@ -203,7 +203,7 @@ private:
 class Placeholder : public Control {
 public:
     using Control::Control;
-    void create() override { createWindow(L"STATIC", "", SS_ETCHEDFRAME); }
+    void create() override { createWindow(L"STATIC", "", SS_LEFT | WS_BORDER); }
     bool readText(Prop prop, std::string& value) override {
         if (prop != Prop::Address) return false;
         value = address_;
