@@ -1,11 +1,69 @@
-// The services of the scheduler: alarm tunes and the shutdown. They come
-// with the alarm clock and the timed shutdown.
+// The scheduler's system services: alarm tunes played from memory and the
+// forced shutdown.
 #include "platform/win32/win32.h"
+
+#include <mmsystem.h>
 
 namespace ql::win32 {
 
-void Win32System::playMidi(const std::string&) {}
-void Win32System::stopMusic() {}
-void Win32System::shutdownSystem(int, bool) {}
+// The tune that plays: the MCI sequencer plays only from a file, so the bytes
+// go to a temporary file that lives while the tune is open.
+struct Win32System::SchedulerState {
+    std::wstring tuneFile;
+
+    void closeTune() {
+        mciSendStringW(L"close quorlin_tune", nullptr, 0, nullptr);
+        if (!tuneFile.empty()) DeleteFileW(tuneFile.c_str());
+        tuneFile.clear();
+    }
+    ~SchedulerState() { closeTune(); }
+};
+
+namespace {
+Win32System::SchedulerState& schedulerState(Win32System& system) {
+    if (!system.scheduler)
+        system.scheduler = {new Win32System::SchedulerState, [](Win32System::SchedulerState* s) { delete s; }};
+    return *system.scheduler;
+}
+}  // namespace
+
+void Win32System::playMidi(const std::string& midiFile) {
+    SchedulerState& state = schedulerState(*this);
+    state.closeTune();  // one tune at a time
+    if (midiFile.empty()) return;
+    wchar_t directory[MAX_PATH + 1], path[MAX_PATH + 1];
+    if (!GetTempPathW(MAX_PATH + 1, directory) || !GetTempFileNameW(directory, L"qlt", 0, path)) return;
+    state.tuneFile = path;
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return state.closeTune();
+    DWORD written = 0;
+    bool ok = WriteFile(file, midiFile.data(), static_cast<DWORD>(midiFile.size()), &written, nullptr) &&
+              written == midiFile.size();
+    CloseHandle(file);
+    if (!ok) return state.closeTune();
+    // Where the machine has no MIDI output these fail quietly: no sound, no message.
+    std::wstring open = L"open \"" + state.tuneFile + L"\" type sequencer alias quorlin_tune";
+    if (mciSendStringW(open.c_str(), nullptr, 0, nullptr) != 0) return state.closeTune();
+    mciSendStringW(L"play quorlin_tune", nullptr, 0, nullptr);
+}
+
+void Win32System::stopMusic() {
+    if (scheduler) scheduler->closeTune();
+}
+
+void Win32System::shutdownSystem(int mode, bool forced) {
+    if (mode != 1) return;
+    HANDLE token = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+        TOKEN_PRIVILEGES privileges{};
+        privileges.PrivilegeCount = 1;
+        privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+        if (LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid))
+            AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+        CloseHandle(token);
+    }
+    UINT how = EWX_POWEROFF | (forced ? EWX_FORCE : 0);
+    ExitWindowsEx(how, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED);
+}
 
 }  // namespace ql::win32
