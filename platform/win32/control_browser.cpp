@@ -1,11 +1,218 @@
-// The embedded web browser. Until it is built it shows as an empty framed box,
-// so that the windows that hold one still open.
+// The browser: the system's web browser control (IWebBrowser2) in a small OLE
+// site of our own. Where it cannot be made (no HTML engine, as under Wine run
+// without one) the pane shows the address as text and the program goes on.
 #include "platform/win32/win32.h"
+
+#include <exdisp.h>
+#include <ole2.h>
 
 namespace ql::win32 {
 
-std::unique_ptr<Control> makeBrowser(Win32Ui& ui, WindowRec& w, const ControlData& d, int id) {
-    return makePlaceholder(ui, w, d, id);
+namespace {
+
+const wchar_t* const paneClass = L"QlBrowserPane";
+// The HTML document object of the system's HTML engine.
+const CLSID htmlDocumentClass = {0x25336920, 0x03F9, 0x11CF, {0x8F, 0xD0, 0x00, 0xAA, 0x00, 0x68, 0x6F, 0x13}};
+
+// The container of one browser: client site, in-place site and frame, all
+// answering for the pane window.
+class Site final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
+public:
+    explicit Site(HWND pane) : pane_(pane) {}
+
+    // Makes the browser in the pane; false when the system has none.
+    bool open() {
+        IUnknown* engine = nullptr;  // the HTML engine, without which no page shows
+        if (FAILED(CoCreateInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                                    reinterpret_cast<void**>(&engine))))
+            return false;
+        engine->Release();
+        if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+                                    reinterpret_cast<void**>(&object_))))
+            return false;
+        if (FAILED(object_->SetClientSite(this))) return close(), false;
+        RECT r;
+        GetClientRect(pane_, &r);
+        if (FAILED(object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, this, 0, pane_, &r)) ||
+            FAILED(object_->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&browser_))))
+            return close(), false;
+        object_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace_));
+        return true;
+    }
+
+    void navigate(const std::wstring& address) {
+        if (!browser_) return;
+        VARIANT empty;
+        VariantInit(&empty);
+        BSTR url = SysAllocString(address.c_str());
+        browser_->Navigate(url, &empty, &empty, &empty, &empty);
+        SysFreeString(url);
+    }
+
+    void resize() {
+        if (!inPlace_) return;
+        RECT r;
+        GetClientRect(pane_, &r);
+        inPlace_->SetObjectRects(&r, &r);
+    }
+
+    void close() {
+        if (inPlace_) inPlace_->InPlaceDeactivate(), inPlace_->Release(), inPlace_ = nullptr;
+        if (browser_) browser_->Release(), browser_ = nullptr;
+        if (object_) {
+            object_->Close(OLECLOSE_NOSAVE);
+            object_->SetClientSite(nullptr);
+            object_->Release();
+            object_ = nullptr;
+        }
+    }
+
+    // IUnknown
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (iid == IID_IUnknown || iid == IID_IOleClientSite) *out = static_cast<IOleClientSite*>(this);
+        else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite) *out = static_cast<IOleInPlaceSite*>(this);
+        else if (iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame) *out = static_cast<IOleInPlaceFrame*>(this);
+        else return *out = nullptr, E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
+    STDMETHODIMP_(ULONG) Release() override {
+        ULONG n = --refs_;
+        if (n == 0) delete this;
+        return n;
+    }
+    // IOleClientSite
+    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** m) override { return *m = nullptr, E_NOTIMPL; }
+    STDMETHODIMP GetContainer(IOleContainer** c) override { return *c = nullptr, E_NOINTERFACE; }
+    STDMETHODIMP ShowObject() override { return S_OK; }
+    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+    // IOleWindow
+    STDMETHODIMP GetWindow(HWND* hwnd) override { return *hwnd = pane_, S_OK; }
+    STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    // IOleInPlaceSite
+    STDMETHODIMP CanInPlaceActivate() override { return S_OK; }
+    STDMETHODIMP OnInPlaceActivate() override { return S_OK; }
+    STDMETHODIMP OnUIActivate() override { return S_OK; }
+    STDMETHODIMP GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** doc, LPRECT pos, LPRECT clip,
+                                  LPOLEINPLACEFRAMEINFO info) override {
+        *frame = this;
+        AddRef();
+        *doc = nullptr;
+        GetClientRect(pane_, pos);
+        GetClientRect(pane_, clip);
+        info->fMDIApp = FALSE;
+        info->hwndFrame = GetAncestor(pane_, GA_ROOT);
+        info->haccel = nullptr;
+        info->cAccelEntries = 0;
+        return S_OK;
+    }
+    STDMETHODIMP Scroll(SIZE) override { return E_NOTIMPL; }
+    STDMETHODIMP OnUIDeactivate(BOOL) override { return S_OK; }
+    STDMETHODIMP OnInPlaceDeactivate() override { return S_OK; }
+    STDMETHODIMP DiscardUndoState() override { return E_NOTIMPL; }
+    STDMETHODIMP DeactivateAndUndo() override { return E_NOTIMPL; }
+    STDMETHODIMP OnPosRectChange(LPCRECT pos) override {
+        if (inPlace_) inPlace_->SetObjectRects(pos, pos);
+        return S_OK;
+    }
+    // IOleInPlaceUIWindow
+    STDMETHODIMP GetBorder(LPRECT) override { return E_NOTIMPL; }
+    STDMETHODIMP RequestBorderSpace(LPCBORDERWIDTHS) override { return E_NOTIMPL; }
+    STDMETHODIMP SetBorderSpace(LPCBORDERWIDTHS) override { return E_NOTIMPL; }
+    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject*, LPCOLESTR) override { return S_OK; }
+    // IOleInPlaceFrame
+    STDMETHODIMP InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
+    STDMETHODIMP SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
+    STDMETHODIMP RemoveMenus(HMENU) override { return E_NOTIMPL; }
+    STDMETHODIMP SetStatusText(LPCOLESTR) override { return S_OK; }
+    STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
+    STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+private:
+    ~Site() = default;
+    HWND pane_;
+    ULONG refs_ = 1;
+    IOleObject* object_ = nullptr;
+    IWebBrowser2* browser_ = nullptr;
+    IOleInPlaceObject* inPlace_ = nullptr;
+};
+
+class Browser;
+Browser* browserOf(HWND hwnd) { return reinterpret_cast<Browser*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+
+class Browser : public Control {
+public:
+    using Control::Control;
+    ~Browser() override {
+        if (site_) site_->close(), site_->Release();
+        if (oleStarted_) OleUninitialize();
+    }
+
+    void create() override {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        if (!GetClassInfoExW(ui.instance(), paneClass, &wc)) {
+            wc.lpfnWndProc = paneProc;
+            wc.hInstance = ui.instance();
+            wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+            wc.lpszClassName = paneClass;
+            RegisterClassExW(&wc);
+        }
+        createWindow(paneClass, "", WS_CHILD | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE);
+        if (!hwnd) return;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
+        site_ = new Site(hwnd);
+        if (!site_->open()) site_->close(), site_->Release(), site_ = nullptr;
+    }
+
+    bool writeText(Prop prop, const std::string& value) override {
+        if (prop != Prop::Address) return false;
+        address_ = value;
+        if (site_) site_->navigate(wide(value));
+        else if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);
+        return true;
+    }
+    bool readText(Prop prop, std::string& value) override {
+        if (prop != Prop::Address) return false;
+        value = address_;
+        return true;
+    }
+
+private:
+    static LRESULT CALLBACK paneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        Browser* b = browserOf(hwnd);
+        if (b && message == WM_SIZE && b->site_) b->site_->resize();
+        if (b && message == WM_PAINT && !b->site_) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            RECT r;
+            GetClientRect(hwnd, &r);
+            InflateRect(&r, -8, -8);
+            HGDIOBJ old = SelectObject(dc, b->font());
+            SetBkMode(dc, TRANSPARENT);
+            std::wstring text = wide(b->address_);
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+            SelectObject(dc, old);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+
+    Site* site_ = nullptr;
+    bool oleStarted_ = false;
+    std::string address_;
+};
+
+}  // namespace
+
+std::unique_ptr<Control> makeBrowser(Win32Ui& ui, WindowRec& window, const ControlData& data, int id) {
+    return std::make_unique<Browser>(ui, window, data, id);
 }
 
 }  // namespace ql::win32

@@ -1,20 +1,54 @@
 // The services of the system tools: hardware facts, cleaning, control-panel
-// pages and the file search. They come with the tools pages.
-#include "platform/win32/win32.h"
+// pages and the file search of the Prefetch job.
+#include "platform/win32/services_tools.h"
 
 namespace ql::win32 {
 
-void Win32System::openControlPanelPage(int) {}
-void Win32System::deleteJunkFiles(int) {}
-void Win32System::clearHistory(int) {}
-void Win32System::cpuInfo(CpuInfoRecord&) {}
-void Win32System::diskInfo(DiskInfoRecord&) {}
-int Win32System::physicalMemoryMb(int) { return 0; }
-int Win32System::cpuUsagePercent() { return 0; }
-std::string Win32System::findFile(const std::string&, int, int, int&) { return ""; }
-void Win32System::endFileSearch(int&) {}
-bool Win32System::deleteFile(const std::string&) { return false; }
+// What the tools keep between calls: the last CPU times and the open searches.
+struct Win32System::ToolsState {
+    CpuUsageMeter cpu;
+    FileSearches searches;
+};
 
-unsigned Win32System::GetWindowsDirectoryA(char* buffer, unsigned size) { return ::GetWindowsDirectoryA(buffer, size); }
+namespace {
+Win32System::ToolsState& state(Win32System& system) {
+    if (!system.tools)
+        system.tools = {new Win32System::ToolsState, [](Win32System::ToolsState* s) { delete s; }};
+    return *system.tools;
+}
+}  // namespace
+
+void Win32System::openControlPanelPage(int code) { win32::openControlPanelPage(code); }
+void Win32System::deleteJunkFiles(int area) { win32::deleteJunkFiles(area); }
+void Win32System::clearHistory(int trace) { win32::clearHistory(trace); }
+void Win32System::cpuInfo(CpuInfoRecord& record) { readCpuInfo(record); }
+void Win32System::diskInfo(DiskInfoRecord& record) { readSystemDiskInfo(record); }
+int Win32System::physicalMemoryMb(int which) { return win32::physicalMemoryMb(which); }
+int Win32System::cpuUsagePercent() { return state(*this).cpu.percent(); }
+
+std::string Win32System::findFile(const std::string& pattern, int mask, int, int& searchState) {
+    return narrow(state(*this).searches.find(wide(pattern), mask, searchState));
+}
+
+void Win32System::endFileSearch(int& searchState) { state(*this).searches.end(searchState); }
+
+// DeleteFileW removes a link itself, never the file it points at.
+bool Win32System::deleteFile(const std::string& path) { return DeleteFileW(wide(path).c_str()) != 0; }
+
+// The program's text is UTF-8, so the directory comes as UTF-8 too (the same
+// bytes as the ANSI call for the usual ASCII path).
+unsigned Win32System::GetWindowsDirectoryA(char* buffer, unsigned size) {
+    if (size == 0) return 0;
+    wchar_t path[MAX_PATH + 1] = {};
+    UINT n = GetWindowsDirectoryW(path, MAX_PATH + 1);
+    std::string text = n > 0 && n <= MAX_PATH ? narrow(path, static_cast<int>(n)) : std::string();
+    if (text.size() >= size) {  // too small: the size it needs, and an empty text
+        buffer[0] = '\0';
+        return static_cast<unsigned>(text.size() + 1);
+    }
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[text.size()] = '\0';
+    return static_cast<unsigned>(text.size());
+}
 
 }  // namespace ql::win32

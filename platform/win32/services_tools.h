@@ -1,0 +1,56 @@
+// The system services behind the system-tool pages on Windows: hardware facts,
+// control-panel pages, junk cleaning and the file search of the Prefetch job.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/win32/win32.h"
+
+namespace ql::win32 {
+
+void readCpuInfo(CpuInfoRecord& record);
+void readSystemDiskInfo(DiskInfoRecord& record);
+int physicalMemoryMb(int which);  // 0 total, 1 available
+
+// CPU usage from the system's idle and busy times between two readings.
+class CpuUsageMeter {
+public:
+    int percent();
+
+private:
+    unsigned long long idle_ = 0, busy_ = 0;
+    bool started_ = false;
+    int last_ = 0;
+};
+
+void openControlPanelPage(int code);
+void deleteJunkFiles(int area);
+void clearHistory(int trace);
+
+// Deletes what lies inside `folder` (files and sub-folders), never the folder
+// itself; links and junctions are removed as links and never entered. Refuses
+// a folder that is a drive root or holds the system, the programs or the
+// user's profile. Returns false when it refused.
+bool cleanFolderContents(const std::wstring& folder);
+
+// FindFirstFileW/FindNextFileW with an attribute mask: folders only with
+// 0x10, hidden ones only with 0x02, system ones only with 0x04.
+class FileSearches {
+public:
+    ~FileSearches();
+    std::wstring find(const std::wstring& pattern, int mask, int& state);  // empty pattern: next
+    void end(int& state);
+
+private:
+    struct Search {
+        HANDLE handle;
+        int mask;
+        bool pending;  // `data` holds a match not yet looked at
+        WIN32_FIND_DATAW data;
+    };
+    std::map<int, Search> searches_;
+    int next_ = 1;
+};
+
+}  // namespace ql::win32

@@ -1,0 +1,296 @@
+// Junk cleaning, the usage traces and the control-panel pages. Deleting is
+// the job here, so every deletion stays inside the folder being cleaned: links
+// and junctions are removed as links and never entered, and a folder that is a
+// drive root or holds the system, the programs or the user's own folders is
+// refused as a whole.
+#include "platform/win32/services_tools.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+#include <wininet.h>
+
+#include <cwctype>
+#include <vector>
+
+namespace ql::win32 {
+
+namespace {
+
+std::wstring lower(std::wstring s) {
+    for (auto& c : s) c = static_cast<wchar_t>(std::towlower(c));
+    return s;
+}
+
+// The full, long form of a path, without a trailing separator, in lower case
+// for comparing.
+std::wstring comparable(const std::wstring& path) {
+    wchar_t full[MAX_PATH * 2] = {}, longer[MAX_PATH * 2] = {};
+    DWORD n = GetFullPathNameW(path.c_str(), MAX_PATH * 2, full, nullptr);
+    if (n == 0 || n >= MAX_PATH * 2) return {};
+    std::wstring s = full;
+    n = GetLongPathNameW(full, longer, MAX_PATH * 2);
+    if (n > 0 && n < MAX_PATH * 2) s = longer;
+    while (s.size() > 3 && s.back() == L'\\') s.pop_back();
+    return lower(s);
+}
+
+std::wstring shellFolder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return {};
+    return path;
+}
+
+// True when cleaning the inside of `folder` would touch the system, the
+// programs or the user's own folders.
+bool protectedFolder(const std::wstring& folder) {
+    if (folder.size() <= 3 || folder[1] != L':' || folder[2] != L'\\') return true;  // a root, or not a drive path
+    std::vector<std::wstring> keep;
+    wchar_t buf[MAX_PATH] = {};
+    if (GetWindowsDirectoryW(buf, MAX_PATH)) keep.push_back(buf);
+    if (GetSystemDirectoryW(buf, MAX_PATH)) keep.push_back(buf);
+    for (int csidl : {CSIDL_PROFILE, CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86, CSIDL_DESKTOPDIRECTORY,
+                      CSIDL_PERSONAL, CSIDL_APPDATA, CSIDL_LOCAL_APPDATA, CSIDL_COMMON_APPDATA, CSIDL_WINDOWS})
+        keep.push_back(shellFolder(csidl));
+    for (const auto& k : keep) {
+        if (k.empty()) continue;
+        std::wstring c = comparable(k);
+        if (c == folder || (c.size() > folder.size() && c.compare(0, folder.size(), folder) == 0 &&
+                            c[folder.size()] == L'\\'))
+            return true;  // the folder is that folder or holds it
+    }
+    return false;
+}
+
+bool isLink(DWORD attributes) { return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT); }
+
+void deleteInside(const std::wstring& folder, int depth) {
+    WIN32_FIND_DATAW d;
+    HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &d);
+    if (h == INVALID_HANDLE_VALUE) return;
+    do {
+        std::wstring name = d.cFileName;
+        if (name == L"." || name == L"..") continue;
+        std::wstring path = folder + L"\\" + name;
+        DWORD a = d.dwFileAttributes;
+        if (a & FILE_ATTRIBUTE_REPARSE_POINT) {
+            // A link or junction: remove the link itself, never what it points at.
+            if (a & FILE_ATTRIBUTE_DIRECTORY) RemoveDirectoryW(path.c_str());
+            else DeleteFileW(path.c_str());
+        } else if (a & FILE_ATTRIBUTE_DIRECTORY) {
+            // Looked at again just before entering, in case it became a link meanwhile.
+            if (depth < 32 && !isLink(GetFileAttributesW(path.c_str()))) deleteInside(path, depth + 1);
+            RemoveDirectoryW(path.c_str());  // stays when something in it is in use
+        } else {
+            DeleteFileW(path.c_str());  // a file in use stays
+        }
+    } while (FindNextFileW(h, &d));
+    FindClose(h);
+}
+
+// WinINet, loaded when needed: the cache, history and cookie entries.
+void deleteUrlCacheEntries(const wchar_t* pattern) {
+    HMODULE wininet = LoadLibraryW(L"wininet.dll");
+    if (!wininet) return;
+    using First = HANDLE(WINAPI*)(LPCWSTR, LPINTERNET_CACHE_ENTRY_INFOW, LPDWORD);
+    using Next = BOOL(WINAPI*)(HANDLE, LPINTERNET_CACHE_ENTRY_INFOW, LPDWORD);
+    using Delete = BOOL(WINAPI*)(LPCWSTR);
+    using Close = BOOL(WINAPI*)(HANDLE);
+    auto first = reinterpret_cast<First>(reinterpret_cast<void*>(GetProcAddress(wininet, "FindFirstUrlCacheEntryW")));
+    auto next = reinterpret_cast<Next>(reinterpret_cast<void*>(GetProcAddress(wininet, "FindNextUrlCacheEntryW")));
+    auto remove = reinterpret_cast<Delete>(reinterpret_cast<void*>(GetProcAddress(wininet, "DeleteUrlCacheEntryW")));
+    auto close = reinterpret_cast<Close>(reinterpret_cast<void*>(GetProcAddress(wininet, "FindCloseUrlCache")));
+    if (first && next && remove && close) {
+        std::vector<char> buf(4096);
+        auto entry = [&] { return reinterpret_cast<LPINTERNET_CACHE_ENTRY_INFOW>(buf.data()); };
+        DWORD size = static_cast<DWORD>(buf.size());
+        HANDLE find = first(pattern, entry(), &size);
+        if (!find && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+            buf.resize(size);
+            find = first(pattern, entry(), &size);
+        }
+        if (find) {
+            for (;;) {
+                if (entry()->lpszSourceUrlName) remove(entry()->lpszSourceUrlName);
+                size = static_cast<DWORD>(buf.size());
+                if (next(find, entry(), &size)) continue;
+                if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) break;
+                buf.resize(size);
+                size = static_cast<DWORD>(buf.size());
+                if (!next(find, entry(), &size)) break;
+            }
+            close(find);
+        }
+    }
+    FreeLibrary(wininet);
+}
+
+// Deletes every value of a key of the current user (the key itself stays).
+void deleteRegistryValues(const wchar_t* key) {
+    HKEY k;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &k) != ERROR_SUCCESS) return;
+    for (DWORD index = 0;;) {
+        wchar_t name[16384];
+        DWORD length = 16384;
+        if (RegEnumValueW(k, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        if (RegDeleteValueW(k, name) != ERROR_SUCCESS) ++index;  // one that cannot go is passed over
+    }
+    RegCloseKey(k);
+}
+
+void cleanShellFolderContents(int csidl, const wchar_t* below = L"") {
+    std::wstring folder = shellFolder(csidl);
+    if (!folder.empty()) cleanFolderContents(folder + below);
+}
+
+bool hasTempPart(const std::wstring& folder) {
+    std::wstring part;
+    for (size_t i = 0; i <= folder.size(); ++i) {
+        if (i == folder.size() || folder[i] == L'\\') {
+            if (part == L"temp" || part == L"tmp") return true;
+            part.clear();
+        } else {
+            part += folder[i];
+        }
+    }
+    return false;
+}
+
+void deleteTemporaryFiles() {
+    wchar_t temp[MAX_PATH + 1] = {};
+    DWORD n = GetTempPathW(MAX_PATH + 1, temp);
+    if (n == 0 || n > MAX_PATH) return;
+    // The folder comes from the environment; take it only when it is plainly a
+    // temporary folder.
+    if (!hasTempPart(comparable(temp))) return;
+    cleanFolderContents(temp);
+}
+
+void run(const std::wstring& program, const std::wstring& arguments) {
+    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+}
+
+}  // namespace
+
+bool cleanFolderContents(const std::wstring& folder) {
+    std::wstring f = comparable(folder);
+    if (f.empty() || protectedFolder(f)) return false;
+    DWORD a = GetFileAttributesW(f.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES || !(a & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    deleteInside(f, 0);
+    return true;
+}
+
+void deleteJunkFiles(int area) {
+    switch (area) {
+        case 0: deleteTemporaryFiles(); break;
+        case 1: deleteUrlCacheEntries(nullptr); break;  // the temporary internet files
+        case 2: SHEmptyRecycleBinW(nullptr, nullptr, SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND); break;
+        default: break;
+    }
+}
+
+// Which trace each code clears; the cleaning page calls 9, 0, 1, 2, 4, 5, 7, 8
+// for "上网记录", 6 for "打开文档记录" and 3 for "收藏夹".
+void clearHistory(int trace) {
+    switch (trace) {
+        case 9:  // the addresses typed into Internet Explorer's address bar
+            deleteRegistryValues(L"Software\\Microsoft\\Internet Explorer\\TypedURLs");
+            deleteRegistryValues(L"Software\\Microsoft\\Internet Explorer\\TypedURLsTime");
+            break;
+        case 0: deleteUrlCacheEntries(L"visited:"); break;  // the browsing history
+        case 1: deleteUrlCacheEntries(L"cookie:"); break;   // cookies
+        case 2:  // the words remembered for web forms (not the saved passwords)
+            deleteRegistryValues(L"Software\\Microsoft\\Internet Explorer\\IntelliForms\\Storage1");
+            break;
+        case 4: deleteUrlCacheEntries(L"iedownload:"); break;  // the list of downloads
+        case 5:  // the addresses typed into Explorer's address bar
+            deleteRegistryValues(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\TypedPaths");
+            break;
+        case 7:  // the pages of the last browser session, kept for recovery
+            cleanShellFolderContents(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Internet Explorer\\Recovery");
+            break;
+        case 8:  // what was typed into the Run box
+            deleteRegistryValues(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RunMRU");
+            break;
+        case 6: SHAddToRecentDocs(SHARD_PIDL, nullptr); break;  // the recently opened documents
+        case 3: cleanShellFolderContents(CSIDL_FAVORITES); break;  // the favourites
+        default: break;
+    }
+}
+
+// Each code opens one page of the system's own; nothing from outside goes
+// into the command.
+void openControlPanelPage(int code) {
+    const wchar_t* page = nullptr;
+    switch (code) {
+        case 1: page = L"sysdm.cpl"; break;      // system properties
+        case 2: page = L"desk.cpl"; break;       // display
+        case 11: page = L"mmsys.cpl"; break;     // sounds and audio devices
+        case 10: page = L"main.cpl @1"; break;   // keyboard
+        case 9: page = L"main.cpl"; break;       // mouse
+        case 6: page = L"timedate.cpl"; break;   // date and time
+        case 15: page = L"inetcpl.cpl"; break;   // internet options
+        case 16: page = L"userpasswords"; break; // user accounts
+        case 5: page = L"appwiz.cpl"; break;     // programs
+        case 17:                                 // system information, a program of its own
+            ShellExecuteW(nullptr, L"open", L"msinfo32.exe", nullptr, nullptr, SW_SHOWNORMAL);
+            return;
+        default: return;
+    }
+    wchar_t system[MAX_PATH] = {};
+    UINT n = GetSystemDirectoryW(system, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return;
+    run(std::wstring(system) + L"\\control.exe", page);
+}
+
+FileSearches::~FileSearches() {
+    for (auto& s : searches_)
+        if (s.second.handle != INVALID_HANDLE_VALUE) FindClose(s.second.handle);
+}
+
+namespace {
+bool fits(const WIN32_FIND_DATAW& d, int mask) {
+    std::wstring name = d.cFileName;
+    if (name == L"." || name == L"..") return false;
+    DWORD a = d.dwFileAttributes;
+    if ((a & FILE_ATTRIBUTE_DIRECTORY) && !(mask & 0x10)) return false;
+    if ((a & FILE_ATTRIBUTE_HIDDEN) && !(mask & 0x02)) return false;
+    if ((a & FILE_ATTRIBUTE_SYSTEM) && !(mask & 0x04)) return false;
+    return true;
+}
+}  // namespace
+
+std::wstring FileSearches::find(const std::wstring& pattern, int mask, int& state) {
+    if (!pattern.empty()) {
+        end(state);
+        Search s{INVALID_HANDLE_VALUE, mask, false, {}};
+        s.handle = FindFirstFileW(pattern.c_str(), &s.data);
+        s.pending = s.handle != INVALID_HANDLE_VALUE;
+        state = next_++;
+        searches_[state] = s;
+    }
+    auto it = searches_.find(state);
+    if (it == searches_.end() || it->second.handle == INVALID_HANDLE_VALUE) return {};
+    Search& s = it->second;
+    for (;;) {
+        if (!s.pending && !FindNextFileW(s.handle, &s.data)) return {};
+        s.pending = false;
+        if (fits(s.data, s.mask)) return s.data.cFileName;
+    }
+}
+
+void FileSearches::end(int& state) {
+    auto it = searches_.find(state);
+    if (it == searches_.end()) return;
+    if (it->second.handle != INVALID_HANDLE_VALUE) FindClose(it->second.handle);
+    searches_.erase(it);
+}
+
+}  // namespace ql::win32
