@@ -1,0 +1,27 @@
+#!/bin/bash
+# A custom alarm due in the current minute: the reminder rises at the bottom
+# right of the screen and comes to rest with its top at the screen's height
+# minus 176; "知道了" hides it, and the window lives on hidden.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/scheduler.sh"
+e2e_begin
+sched_wait_for_fresh_minute 40
+e2e_put_ini "[gjl]" "xs=0" "[naozhong]" "lx=2" "zdy=$(date +%H:%M)"
+e2e_start
+
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+reminder_at_rest() {
+    e2e_visible_windows | awk -v x=$((screen_w - 210)) -v y=$((screen_h - 176)) \
+        '$2 == 210 && $3 == 175 && $4 == x && $5 == y { print; found = 1 } END { exit !found }'
+}
+e2e_wait 45 "the reminder at rest at the bottom right" reminder_at_rest
+read -r reminder _ < <(reminder_at_rest)
+e2e_screenshot reminder >/dev/null
+e2e_check "the reminder says the alarm time" test "$(e2e_dark_pixels "$reminder" 16 48 184 72)" -gt 50
+
+e2e_click_at "$reminder" 108 148    # 知道按钮: 76, 136, 64 x 24
+e2e_wait 10 "\"知道了\" hides the reminder" eval '! e2e_is_mapped $reminder'
+# Hidden, not destroyed: the window is still there and the program runs on.
+e2e_check "the hidden reminder still exists" eval 'e2e_windows | grep -q "^$reminder "'
+e2e_hold 2 "the program runs on" sched_program_running
+e2e_pass

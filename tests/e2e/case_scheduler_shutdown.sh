@@ -1,0 +1,26 @@
+#!/bin/bash
+# A daily shutdown time in the current minute opens "Quorlin电脑助手-提醒你"
+# within seconds; "取消关机" closes it, and no shutdown comes: the program is
+# still running after the 60 seconds are over. (Under Wine a request would
+# end the session of this throwaway prefix, nothing more.)
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/scheduler.sh"
+e2e_begin
+sched_wait_for_fresh_minute 40
+e2e_put_ini "[gjl]" "xs=0" "[gj]" "kq=2" "mr=$(date +%H%M)"
+e2e_start
+
+title="Quorlin电脑助手-提醒你"
+e2e_wait 45 "the countdown window" e2e_visible_window_named "$title"
+opened=$SECONDS
+read -r countdown w h _ < <(e2e_visible_window_named "$title")
+# The fixed frame takes its room from the 374 x 160 of the window.
+[ "$w" -lt 374 ] && [ "$h" -lt 160 ] && [ "$w" -gt 300 ] || e2e_fail "countdown client area ${w}x${h}"
+e2e_screenshot countdown >/dev/null
+e2e_check "the countdown text is shown" test "$(e2e_dark_pixels "$countdown" 16 96 120 24)" -gt 20
+
+e2e_click_at "$countdown" 276 108    # 取消按钮: 240, 96, 72 x 24
+e2e_wait 10 "\"取消关机\" closes the countdown" eval '! e2e_visible_window_named "$title"'
+e2e_hold $((opened + 63 - SECONDS)) "no shutdown: the program lives on" \
+    eval 'sched_program_running && ! e2e_visible_window_named "$title"'
+e2e_pass
