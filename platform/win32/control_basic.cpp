@@ -68,11 +68,33 @@ public:
     }
 };
 
-// Its controls lie beside it in its parent, offset by its place.
+// Its controls lie beside it in its parent, offset by its place. Its
+// parent does not paint under it and the system draws only its frame, so it
+// fills its inside with what lies behind it first.
 class GroupBox : public OnBackground {
 public:
     using OnBackground::OnBackground;
-    void create() override { createWindow(L"BUTTON", data.caption, BS_GROUPBOX); }
+    ~GroupBox() override {
+        if (hwnd) RemoveWindowSubclass(hwnd, paint, 1);
+    }
+    void create() override {
+        if (createWindow(L"BUTTON", data.caption, BS_GROUPBOX)) SetWindowSubclass(hwnd, paint, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+
+private:
+    static LRESULT CALLBACK paint(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
+        if (msg != WM_PAINT) return DefSubclassProc(hwnd, msg, wParam, lParam);
+        auto* self = reinterpret_cast<GroupBox*>(ref);
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT area;
+        GetClientRect(hwnd, &area);
+        HBRUSH behind = self->backgroundBrush();
+        FillRect(dc, &area, behind ? behind : GetSysColorBrush(COLOR_BTNFACE));
+        DefSubclassProc(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
 };
 
 // A drop-down list; a selection made by the user raises selectionChanged.
