@@ -5,8 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scheduler.sh"
 e2e_begin
-sched_wait_for_fresh_minute 40
-e2e_put_ini "[gjl]" "xs=0" "[naozhong]" "lx=2" "zdy=$(date +%H:%M)"
+# This minute and the next, so that a start near the end of a minute still
+# meets a due time; the first that fires holds the other back for 60 s.
+e2e_put_ini "[gjl]" "xs=0" "[naozhong]" "lx=2" "zdy=$(date +%H:%M)|$(date -d '+1 minute' +%H:%M)"
 e2e_start
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
