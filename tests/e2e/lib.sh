@@ -223,8 +223,9 @@ e2e_is_mapped() { LANG=C.UTF-8 xwininfo -id "$1" 2>/dev/null | grep -q 'Map Stat
 e2e_visible_windows() {
     local id w h x y name
     while read -r id w h x y name; do
-        [ "$w" -gt 1 ] && [ "$h" -gt 1 ] && e2e_is_mapped "$id" && echo "$id $w $h $x $y $name"
+        if [ "$w" -gt 1 ] && [ "$h" -gt 1 ] && e2e_is_mapped "$id"; then echo "$id $w $h $x $y $name"; fi
     done < <(e2e_windows)
+    return 0
 }
 
 # The visible window with this title (its line as e2e_windows gives it).
