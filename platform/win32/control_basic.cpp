@@ -150,7 +150,7 @@ public:
         return true;
     }
     void timer() override {
-        if (interval_ > 0) raise(Event::Tick);
+        if (interval_ > 0 && hasEvent(Event::Tick)) ui.tick(window, data.name);
     }
 
 private:

@@ -82,18 +82,29 @@ void Win32System::removeAutostartEntry(const std::string& name) {
     RegCloseKey(key);
 }
 
-// The data-protection API, for the current user, the result in hex.
+// The data-protection API, for the current user, the result in hex. The
+// library is loaded only while a secret is handled: it is rarely needed and
+// brings a TLS library along under Wine.
+namespace {
+using ProtectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPCWSTR, DATA_BLOB*, PVOID, CRYPTPROTECT_PROMPTSTRUCT*, DWORD, DATA_BLOB*);
+using UnprotectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPWSTR*, DATA_BLOB*, PVOID, CRYPTPROTECT_PROMPTSTRUCT*, DWORD, DATA_BLOB*);
+}  // namespace
+
 std::string Win32System::protectSecret(const std::string& plain) {
+    HMODULE crypt = LoadLibraryW(L"crypt32.dll");
+    auto protect = procAddress<ProtectFunction>(crypt, "CryptProtectData");
     DATA_BLOB in{static_cast<DWORD>(plain.size()), reinterpret_cast<BYTE*>(const_cast<char*>(plain.data()))};
     DATA_BLOB out{};
-    if (!CryptProtectData(&in, L"quorlin", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return "";
-    static const char digits[] = "0123456789abcdef";
     std::string text;
-    for (DWORD i = 0; i < out.cbData; ++i) {
-        text += digits[out.pbData[i] >> 4];
-        text += digits[out.pbData[i] & 15];
+    if (protect && protect(&in, L"quorlin", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
+        static const char digits[] = "0123456789abcdef";
+        for (DWORD i = 0; i < out.cbData; ++i) {
+            text += digits[out.pbData[i] >> 4];
+            text += digits[out.pbData[i] & 15];
+        }
+        LocalFree(out.pbData);
     }
-    LocalFree(out.pbData);
+    if (crypt) FreeLibrary(crypt);
     return text;
 }
 
@@ -106,12 +117,17 @@ std::string Win32System::unprotectSecret(const std::string& text) {
         if (hi < 0 || lo < 0) return "";
         bytes += static_cast<char>((hi << 4) | lo);
     }
+    HMODULE crypt = LoadLibraryW(L"crypt32.dll");
+    auto unprotect = procAddress<UnprotectFunction>(crypt, "CryptUnprotectData");
     DATA_BLOB in{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(&bytes[0])};
     DATA_BLOB out{};
-    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return "";
-    std::string plain(reinterpret_cast<const char*>(out.pbData), out.cbData);
-    SecureZeroMemory(out.pbData, out.cbData);
-    LocalFree(out.pbData);
+    std::string plain;
+    if (unprotect && unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
+        plain.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
+        SecureZeroMemory(out.pbData, out.cbData);
+        LocalFree(out.pbData);
+    }
+    if (crypt) FreeLibrary(crypt);
     return plain;
 }
 

@@ -149,6 +149,14 @@ void Win32Ui::raise(const WindowRec& window, const std::string& control, Event e
     queue({control.empty() ? Pending::WindowEvent : Pending::ControlEvent, window.serial, control, event, 0});
 }
 
+void Win32Ui::tick(WindowRec& window, const std::string& timer) {
+    // A timer ticks from the window's own procedure, where nothing of the
+    // timer is used after its handler: with no handler running and none
+    // waiting, the tick runs at once (the common case, every second).
+    if (running_ || !pending_.empty() || ended_) return raise(window, timer, Event::Tick);
+    fireNow(&window, timer, Event::Tick);
+}
+
 void Win32Ui::raiseTray(const WindowRec& window, int code) {
     queue({Pending::Tray, window.serial, "", Event::Click, code});
 }
@@ -224,7 +232,6 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
                                     d->width, d->height, ownerRec ? ownerRec->hwnd : nullptr, nullptr, instance_, raw);
         if (!hwnd) return;
         windows_.push_back(std::move(rec));
-        if (!d->background.empty()) raw->background = raw->picture(*this, d->background);
 
         // Controls, each after its data parent so that it lies on top of it.
         std::vector<bool> made(d->controls.size(), false);
@@ -355,7 +362,9 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             HDC dc = reinterpret_cast<HDC>(wParam);
             RECT area;
             GetClientRect(w.hwnd, &area);
-            if (!drawPicture(dc, w.background, area)) FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+            // The skin is loaded when first painted: a window kept hidden in the tray costs no picture.
+            bool drawn = !w.data->background.empty() && drawPicture(dc, w.picture(*this, w.data->background), area);
+            if (!drawn) FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
             return 1;
         }
         case WM_SIZE:

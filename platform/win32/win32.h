@@ -178,7 +178,6 @@ struct WindowRec {
     bool modal = false;
     std::vector<std::unique_ptr<Control>> controls;
     std::map<std::string, Picture> pictures;  // by asset name, freed with the window
-    Picture background;
     bool trayUp = false;
     HICON trayIcon = nullptr;
     std::wstring trayTip;
@@ -233,6 +232,8 @@ public:
     // Queues a user event; handlers run one at a time, after the current one.
     void raise(const WindowRec& window, const std::string& control, Event event);
     void raiseTray(const WindowRec& window, int code);
+    // A timer's tick (from WM_TIMER of its window).
+    void tick(WindowRec& window, const std::string& timer);
     // Runs the queued events (from the message loop, never inside a handler).
     void drainQueued();
     // The user closes a window through its system frame.
