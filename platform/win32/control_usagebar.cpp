@@ -63,7 +63,8 @@ private:
         HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
         const int filled = r.right * std::max(0, std::min(100, position_)) / 100;
         RECT full{0, 0, filled, r.bottom};
-        paintParentBackground(hwnd, dc);
+        // The pictures cover the bar, so what lies behind it is not asked for:
+        // that would make the tab page paint itself on every change.
         if (drawPicture(dc, picture(0), r)) {
             int saved = SaveDC(dc);
             IntersectClipRect(dc, 0, 0, filled, r.bottom);

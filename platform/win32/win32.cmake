@@ -12,3 +12,4 @@ set_target_properties(quorlin PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 # The resource file pulls in the assets and the manifest: rebuild it when they change.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc PROPERTIES
     OBJECT_DEPENDS "${ASSET_FILES};${CMAKE_SOURCE_DIR}/platform/win32/quorlin.manifest")
+include(${CMAKE_SOURCE_DIR}/bench/bench.cmake)

@@ -1,0 +1,133 @@
+// Benchmark of the resource panel's tick on the real runtime: the program
+// starts as usual (hidden), its main window is shown, and then
+// refreshResourceUsage runs tick after tick, each followed by the repaint it
+// causes. It reports the median cost of a tick over 1,000 ticks, and the
+// process's private memory and GDI objects after 100 and after 10,000 ticks.
+// Under Wine GetGuiResources gives 0, so the GDI objects in use are also
+// measured by the handles that are left. A separate executable, so that the
+// product itself takes no switch.
+#include "platform/win32/win32.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/tools.h"
+
+namespace {
+
+struct Usage {
+    double privateKb;      // committed private pages of the process (its private bytes)
+    DWORD gdi, user;       // GetGuiResources (a stub giving 0 under Wine)
+    long long freeGdi;     // GDI handles that can still be made
+};
+
+double privateCommittedKb() {
+    double total = 0;
+    MEMORY_BASIC_INFORMATION info;
+    for (char* at = nullptr; VirtualQuery(at, &info, sizeof info) == sizeof info;) {
+        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) total += info.RegionSize;
+        char* next = static_cast<char*>(info.BaseAddress) + info.RegionSize;
+        if (next <= at) break;
+        at = next;
+    }
+    return total / 1024;
+}
+
+// A leaked GDI object takes one handle from the process's limited table; the
+// handles that are left are counted by making brushes until none can be made.
+long long freeGdiHandles() {
+    std::vector<HBRUSH> made;
+    while (made.size() < 200000) {
+        HBRUSH b = CreateSolidBrush(RGB(1, 2, 3));
+        if (!b) break;
+        made.push_back(b);
+    }
+    for (HBRUSH b : made) DeleteObject(b);
+    return static_cast<long long>(made.size());
+}
+
+Usage usage() {
+    return {privateCommittedKb(), GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+            GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), freeGdiHandles()};
+}
+
+BOOL CALLBACK repaint(HWND hwnd, LPARAM) {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+// Runs what the message loop has waiting (timers, paints) outside the timing.
+void pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+double nowMs(LARGE_INTEGER frequency) {
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return t.QuadPart * 1000.0 / frequency.QuadPart;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
+                                             ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+    ql::win32::Win32System system;
+    ql::win32::Win32Ui ui(instance, ql::programWindows(), system);
+    ql::Program program{ui, system};
+    ui.attach(program);
+    ql::startProgram(program);
+    ui.writeInt({"MainWindow", ""}, ql::Prop::Visible, 1);  // shown, so every tick is painted
+    pump();
+
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    std::vector<double> handler, withPaint;
+    Usage at100{}, at10000{};
+    for (int tick = 1; tick <= 10000; ++tick) {
+        double start = nowMs(frequency);
+        ql::refreshResourceUsage(program);
+        double afterHandler = nowMs(frequency);
+        EnumThreadWindows(GetCurrentThreadId(), repaint, 0);
+        double afterPaint = nowMs(frequency);
+        if (tick > 100 && tick <= 1100) {
+            handler.push_back(afterHandler - start);
+            withPaint.push_back(afterPaint - start);
+        }
+        pump();
+        if (tick == 100) at100 = usage();
+        if (tick == 10000) at10000 = usage();
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    char report[2048];
+    std::snprintf(report, sizeof report,
+                  "refreshResourceUsage, median of 1000 ticks: %.4f ms (the handler), %.4f ms (with the repaint it causes)\n"
+                  "private memory: %.0f KB after 100 ticks, %.0f KB after 10000 ticks (%+.0f KB)\n"
+                  "GDI handles still free: %lld after 100 ticks, %lld after 10000 ticks (%+lld in use)\n"
+                  "GetGuiResources GDI/USER: %lu/%lu after 100 ticks, %lu/%lu after 10000 ticks\n",
+                  median(handler), median(withPaint), at100.privateKb, at10000.privateKb,
+                  at10000.privateKb - at100.privateKb,
+                  at100.freeGdi, at10000.freeGdi, at100.freeGdi - at10000.freeGdi, at100.gdi, at100.user, at10000.gdi,
+                  at10000.user);
+    std::fputs(report, stdout);
+    std::fflush(stdout);
+    std::string path = system.runDirectory() + "\\bench-resource-tick.txt";
+    if (FILE* f = _wfopen(ql::win32::wide(path).c_str(), L"wb")) {
+        std::fputs(report, f);
+        std::fclose(f);
+    }
+    ui.destroyWindow("MainWindow");
+    return 0;
+}
