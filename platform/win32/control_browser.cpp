@@ -173,6 +173,7 @@ public:
     bool writeText(Prop prop, const std::string& value) override {
         if (prop != Prop::Address) return false;
         address_ = value;
+        if (hwnd) SetWindowTextW(hwnd, wide(value).c_str());  // the pane's text, for screen readers
         if (site_) site_->navigate(wide(value));
         else if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);
         return true;

@@ -30,7 +30,7 @@ public:
             wc.lpszClassName = chartClass;
             RegisterClassExW(&wc);
         }
-        createWindow(chartClass, "", WS_CHILD);
+        createWindow(chartClass, title_, WS_CHILD);  // the title is its window text too, for screen readers
         if (hwnd) SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
 
@@ -42,6 +42,7 @@ public:
     bool writeText(Prop prop, const std::string& value) override {
         if (prop != Prop::Title && prop != Prop::Caption) return false;
         title_ = value;
+        if (hwnd) SetWindowTextW(hwnd, wide(title_).c_str());
         redraw();
         return true;
     }

@@ -32,8 +32,7 @@ std::string Win32System::findFile(const std::string& pattern, int mask, int, int
 
 void Win32System::endFileSearch(int& searchState) { state(*this).searches.end(searchState); }
 
-// DeleteFileW removes a link itself, never the file it points at.
-bool Win32System::deleteFile(const std::string& path) { return DeleteFileW(wide(path).c_str()) != 0; }
+bool Win32System::deleteFile(const std::string& path) { return deleteFileItself(wide(path)); }
 
 // The program's text is UTF-8, so the directory comes as UTF-8 too (the same
 // bytes as the ANSI call for the usual ASCII path).

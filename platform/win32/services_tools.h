@@ -33,6 +33,9 @@ void clearHistory(int trace);
 // a folder that is a drive root or holds the system, the programs or the
 // user's profile. Returns false when it refused.
 bool cleanFolderContents(const std::wstring& folder);
+// Deletes a file, or a link as a link; never a folder, and never what a link
+// points at.
+bool deleteFileItself(const std::wstring& path);
 
 // FindFirstFileW/FindNextFileW with an attribute mask: folders only with
 // 0x10, hidden ones only with 0x02, system ones only with 0x04.

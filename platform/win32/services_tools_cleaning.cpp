@@ -1,8 +1,13 @@
 // Junk cleaning, the usage traces and the control-panel pages. Deleting is
-// the job here, so every deletion stays inside the folder being cleaned: links
-// and junctions are removed as links and never entered, and a folder that is a
-// drive root or holds the system, the programs or the user's own folders is
-// refused as a whole.
+// the job here, so every deletion stays inside the folder being cleaned:
+// - a name is deleted through a handle opened on the name itself (not on what
+//   a link points at), and only when the system says that handle's final path
+//   is that very name inside the folder: a link or junction is removed as a
+//   link, or, where the system cannot open the link itself (Wine, whose Unix
+//   links resolve on open), left alone;
+// - links and junctions are never entered;
+// - a folder that is a drive root or holds the system, the programs or the
+//   user's own folders is refused as a whole.
 #include "platform/win32/services_tools.h"
 
 #include <shellapi.h>
@@ -61,7 +66,65 @@ bool protectedFolder(const std::wstring& folder) {
     return false;
 }
 
-bool isLink(DWORD attributes) { return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT); }
+// The path a handle really refers to, links resolved, as "C:\..." or "\\server\...".
+std::wstring finalPathOf(HANDLE h) {
+    std::vector<wchar_t> buf(MAX_PATH);
+    DWORD n = GetFinalPathNameByHandleW(h, buf.data(), static_cast<DWORD>(buf.size()), FILE_NAME_NORMALIZED);
+    if (n >= buf.size()) {
+        buf.resize(n + 1);
+        n = GetFinalPathNameByHandleW(h, buf.data(), static_cast<DWORD>(buf.size()), FILE_NAME_NORMALIZED);
+    }
+    if (n == 0 || n >= buf.size()) return {};
+    std::wstring s(buf.data(), n);
+    if (s.compare(0, 8, L"\\\\?\\UNC\\") == 0) return L"\\\\" + s.substr(8);
+    if (s.compare(0, 4, L"\\\\?\\") == 0) return s.substr(4);
+    return s;
+}
+
+bool samePath(const std::wstring& a, const std::wstring& b) { return !a.empty() && lower(a) == lower(b); }
+
+HANDLE openItself(const std::wstring& path, DWORD access) {
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+DWORD attributesOf(HANDLE h) {
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    if (!GetFileInformationByHandleEx(h, FileAttributeTagInfo, &info, sizeof info)) return INVALID_FILE_ATTRIBUTES;
+    return info.FileAttributes;
+}
+
+enum class Entry { Missing, Elsewhere, File, Folder, Link };
+
+// What the name `name` in `folder` (a final path) is, judged by a handle on
+// the name itself; Elsewhere when that handle leads out of the folder.
+Entry entryKind(const std::wstring& folder, const std::wstring& name) {
+    std::wstring path = folder + L"\\" + name;
+    HANDLE h = openItself(path, FILE_READ_ATTRIBUTES);
+    if (h == INVALID_HANDLE_VALUE) return Entry::Missing;
+    DWORD a = samePath(finalPathOf(h), path) ? attributesOf(h) : INVALID_FILE_ATTRIBUTES;
+    CloseHandle(h);
+    if (a == INVALID_FILE_ATTRIBUTES) return Entry::Elsewhere;
+    if (a & FILE_ATTRIBUTE_REPARSE_POINT) return Entry::Link;
+    return a & FILE_ATTRIBUTE_DIRECTORY ? Entry::Folder : Entry::File;
+}
+
+// Deletes the name `name` in `folder` (a final path) itself: a file, an empty
+// folder, or a link as a link. Nothing when the name leads elsewhere, or is
+// a folder and `filesOnly` is set.
+bool deleteEntry(const std::wstring& folder, const std::wstring& name, bool filesOnly) {
+    std::wstring path = folder + L"\\" + name;
+    HANDLE h = openItself(path, DELETE | FILE_READ_ATTRIBUTES);
+    if (h == INVALID_HANDLE_VALUE) return false;  // in use, or gone
+    bool ok = false;
+    DWORD a = samePath(finalPathOf(h), path) ? attributesOf(h) : INVALID_FILE_ATTRIBUTES;
+    if (a != INVALID_FILE_ATTRIBUTES && !(filesOnly && (a & FILE_ATTRIBUTE_DIRECTORY))) {
+        FILE_DISPOSITION_INFO dispose{TRUE};
+        ok = SetFileInformationByHandle(h, FileDispositionInfo, &dispose, sizeof dispose) != 0;
+    }
+    CloseHandle(h);  // the name goes when its last handle is closed
+    return ok;
+}
 
 void deleteInside(const std::wstring& folder, int depth) {
     WIN32_FIND_DATAW d;
@@ -70,21 +133,30 @@ void deleteInside(const std::wstring& folder, int depth) {
     do {
         std::wstring name = d.cFileName;
         if (name == L"." || name == L"..") continue;
-        std::wstring path = folder + L"\\" + name;
-        DWORD a = d.dwFileAttributes;
-        if (a & FILE_ATTRIBUTE_REPARSE_POINT) {
-            // A link or junction: remove the link itself, never what it points at.
-            if (a & FILE_ATTRIBUTE_DIRECTORY) RemoveDirectoryW(path.c_str());
-            else DeleteFileW(path.c_str());
-        } else if (a & FILE_ATTRIBUTE_DIRECTORY) {
-            // Looked at again just before entering, in case it became a link meanwhile.
-            if (depth < 32 && !isLink(GetFileAttributesW(path.c_str()))) deleteInside(path, depth + 1);
-            RemoveDirectoryW(path.c_str());  // stays when something in it is in use
-        } else {
-            DeleteFileW(path.c_str());  // a file in use stays
+        switch (entryKind(folder, name)) {
+            case Entry::Folder:
+                if (depth < 32) deleteInside(folder + L"\\" + name, depth + 1);
+                deleteEntry(folder, name, false);  // stays when something in it stayed
+                break;
+            case Entry::File:
+            case Entry::Link: deleteEntry(folder, name, false); break;  // a file in use stays
+            case Entry::Missing:
+            case Entry::Elsewhere: break;
         }
     } while (FindNextFileW(h, &d));
     FindClose(h);
+}
+
+// The final path of a folder, or empty when it is not one.
+std::wstring folderFinalPath(const std::wstring& folder) {
+    HANDLE h = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return {};
+    DWORD a = attributesOf(h);
+    std::wstring path = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) ? finalPathOf(h) : L"";
+    CloseHandle(h);
+    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
+    return path;
 }
 
 // WinINet, loaded when needed: the cache, history and cookie entries.
@@ -179,12 +251,22 @@ void run(const std::wstring& program, const std::wstring& arguments) {
 }  // namespace
 
 bool cleanFolderContents(const std::wstring& folder) {
-    std::wstring f = comparable(folder);
-    if (f.empty() || protectedFolder(f)) return false;
-    DWORD a = GetFileAttributesW(f.c_str());
-    if (a == INVALID_FILE_ATTRIBUTES || !(a & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    deleteInside(f, 0);
+    std::wstring named = comparable(folder), real = folderFinalPath(folder);
+    // Both the folder as named and where it really lies must be fit to clean.
+    if (named.empty() || real.empty() || protectedFolder(named) || protectedFolder(comparable(real))) return false;
+    deleteInside(real, 0);
     return true;
+}
+
+bool deleteFileItself(const std::wstring& path) {
+    wchar_t full[MAX_PATH * 2] = {};
+    DWORD n = GetFullPathNameW(path.c_str(), MAX_PATH * 2, full, nullptr);
+    if (n == 0 || n >= MAX_PATH * 2) return false;
+    std::wstring p = full;
+    size_t slash = p.find_last_of(L'\\');
+    if (slash == std::wstring::npos || slash + 1 == p.size()) return false;
+    std::wstring folder = folderFinalPath(p.substr(0, slash));
+    return !folder.empty() && deleteEntry(folder, p.substr(slash + 1), true);
 }
 
 void deleteJunkFiles(int area) {

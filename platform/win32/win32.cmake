@@ -13,3 +13,4 @@ set_target_properties(quorlin PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc PROPERTIES
     OBJECT_DEPENDS "${ASSET_FILES};${CMAKE_SOURCE_DIR}/platform/win32/quorlin.manifest")
 include(${CMAKE_SOURCE_DIR}/bench/bench.cmake)
+include(${CMAKE_SOURCE_DIR}/tests/e2e/e2e.cmake)

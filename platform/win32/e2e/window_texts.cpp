@@ -1,0 +1,53 @@
+// A probe for the end-to-end tests: prints, as UTF-8 lines, the texts of the
+// child windows of every top-level window whose title is the argument (the
+// static text of a message box, for example). Exit code 1 when there is none.
+#include "platform/win32/win32.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Search {
+    std::wstring title;
+    int found = 0;
+};
+
+std::wstring textOf(HWND hwnd) {
+    wchar_t buf[4096] = {};
+    DWORD_PTR got = 0;
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 2000, &got))
+        return {};
+    return buf;
+}
+
+void print(const std::wstring& text) {
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string line(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), line.data(), n, nullptr, nullptr);
+    line += "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+BOOL CALLBACK child(HWND hwnd, LPARAM) {
+    std::wstring text = textOf(hwnd);
+    if (!text.empty()) print(text);
+    return TRUE;
+}
+
+BOOL CALLBACK topLevel(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<Search*>(param);
+    if (!IsWindowVisible(hwnd) || textOf(hwnd) != search->title) return TRUE;
+    ++search->found;
+    EnumChildWindows(hwnd, child, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) return 2;
+    Search search{argv[1]};
+    EnumWindows(topLevel, reinterpret_cast<LPARAM>(&search));
+    std::fflush(stdout);
+    return search.found ? 0 : 1;
+}
