@@ -37,6 +37,7 @@ public:
             FAILED(object_->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&browser_))))
             return close(), false;
         object_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace_));
+        browser_->put_Silent(VARIANT_TRUE);  // a page's script errors raise no dialog
         return true;
     }
 
