@@ -17,7 +17,7 @@ hidden_in_tray() { e2e_main_window_hidden && e2e_tray_icons_are 1; }
 show_from_tray
 read -r main w h _ < <(e2e_main_window)
 [ "$w" = 759 ] && [ "$h" = 397 ] || e2e_fail "MainWindow is ${w}x${h}, not 759x397"
-e2e_wait_settled
+e2e_wait_settled 10 "$(e2e_area "$main" 0 0 400 397)"   # the frame and the page's left half; the CPU bar lives
 e2e_screenshot main >/dev/null
 
 e2e_click_at "$main" 722 13    # 最小化按钮: 714, 5, 17 x 17

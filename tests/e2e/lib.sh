@@ -302,18 +302,28 @@ e2e_choose_menu_item() {
 
 # --- pictures ---
 
-# Waits (at most SECONDS) until the screen stops changing: two grabs 0.5 s
-# apart are the same. Wine under Xvfb repaints a page in steps.
+# Waits (at most SECONDS) until the screen, or an area of it given as
+# WxH+X+Y, stops changing: two grabs 0.5 s apart are the same. Wine under
+# Xvfb repaints a page in steps.
 e2e_wait_settled() {
-    local seconds=${1:-10} deadline=$((SECONDS + ${1:-10})) a b
-    a=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
+    local seconds=${1:-10} deadline=$((SECONDS + ${1:-10})) crop=() a b
+    [ -n "${2:-}" ] && crop=(-crop "$2")
+    a=$(import -window root "${crop[@]}" -depth 8 rgb:- 2>/dev/null | md5sum)
     while [ $SECONDS -lt $deadline ]; do
         sleep 0.5
-        b=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
+        b=$(import -window root "${crop[@]}" -depth 8 rgb:- 2>/dev/null | md5sum)
         [ "$a" = "$b" ] && return 0
         a=$b
     done
     e2e_log "the screen still changes after ${seconds}s"
+}
+
+# The area of a window (WxH+X+Y on the screen), for e2e_wait_settled: a
+# part of it given as window-relative DX DY W H.
+e2e_area() {
+    local x y
+    read -r x y < <(e2e_window_origin "$1")
+    echo "${4}x${5}+$((x + $2))+$((y + $3))"
 }
 
 # Saves a screenshot of the whole display as $E2E_DIR/NN-NAME.png; prints the path.
