@@ -23,8 +23,11 @@ tools_show_main() {
     e2e_wait 60 "one icon in the tray" e2e_tray_icons_are 1
     e2e_click_tray 1
     e2e_wait 10 "MainWindow shown" e2e_main_window
+    e2e_wait 10 "the icon taken down" e2e_tray_icons_are 0
     read -r TOOLS_MAIN _ < <(e2e_main_window)
-    e2e_wait_settled
+    # The page's labels painted: text on the light ground of "操作系统设置".
+    # (The page never settles: its usage figures change every 500 ms.)
+    e2e_wait 20 "the first page painted" e2e_text_in "$TOOLS_MAIN" 131 72 120 24
 }
 
 # Clicks page $1 (0 to 3) of the tab control; its tabs are about 60 pixels
