@@ -228,7 +228,15 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
             case Frame::Fixed: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; break;
             case Frame::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
         }
-        HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, wide(d->caption).c_str(), style, d->left, d->top,
+        // The main window opens in the middle of the work area, clear of the
+        // toolbar and of the tray; the other windows keep their place.
+        int left = d->left, top = d->top;
+        RECT work{};
+        if (window == startWindow_ && SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+            left = work.left + std::max(0, static_cast<int>(work.right - work.left) - d->width) / 2;
+            top = work.top + std::max(0, static_cast<int>(work.bottom - work.top) - d->height) / 2;
+        }
+        HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, wide(d->caption).c_str(), style, left, top,
                                     d->width, d->height, ownerRec ? ownerRec->hwnd : nullptr, nullptr, instance_, raw);
         if (!hwnd) return;
         windows_.push_back(std::move(rec));
