@@ -214,6 +214,10 @@ void BehindBrush::reset() {
     bitmap_ = nullptr;
 }
 
+void invalidate(HWND hwnd, BOOL erase) {
+    if (hwnd && IsWindowVisible(hwnd)) InvalidateRect(hwnd, nullptr, erase);
+}
+
 void drawFallback(HDC dc, const RECT& area, const std::string& caption, HFONT font, bool raised, bool hot) {
     RECT r = area;
     COLORREF face = raised ? (hot ? RGB(214, 230, 250) : GetSysColor(COLOR_BTNFACE)) : RGB(62, 112, 170);

@@ -13,7 +13,7 @@ public:
     HBRUSH backgroundBrush() override { return behind_.get(hwnd); }
     void moved() override {
         behind_.reset();
-        if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);
+        invalidate(hwnd, TRUE);
     }
 
 private:

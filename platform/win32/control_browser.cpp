@@ -1,6 +1,8 @@
 // The browser: the system's web browser control (IWebBrowser2) in a small OLE
 // site of our own. Where it cannot be made (no HTML engine, as under Wine run
 // without one) the pane shows the address as text and the program goes on.
+// OLE is loaded only when the first address is given: a program kept in the
+// tray never pays for it.
 #include "platform/win32/win32.h"
 
 #include <exdisp.h>
@@ -14,20 +16,41 @@ const wchar_t* const paneClass = L"QlBrowserPane";
 // The HTML document object of the system's HTML engine.
 const CLSID htmlDocumentClass = {0x25336920, 0x03F9, 0x11CF, {0x8F, 0xD0, 0x00, 0xAA, 0x00, 0x68, 0x6F, 0x13}};
 
+// The OLE and automation functions the browser needs, from their libraries
+// loaded at run time.
+struct OleCalls {
+    HRESULT(WINAPI* initialize)(LPVOID) = nullptr;
+    void(WINAPI* uninitialize)() = nullptr;
+    HRESULT(WINAPI* createInstance)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) = nullptr;
+    BSTR(WINAPI* allocString)(const OLECHAR*) = nullptr;
+    void(WINAPI* freeString)(BSTR) = nullptr;
+
+    bool load() {
+        HMODULE ole = LoadLibraryW(L"ole32.dll"), automation = LoadLibraryW(L"oleaut32.dll");
+        initialize = procAddress<decltype(initialize)>(ole, "OleInitialize");
+        uninitialize = procAddress<decltype(uninitialize)>(ole, "OleUninitialize");
+        createInstance = procAddress<decltype(createInstance)>(ole, "CoCreateInstance");
+        allocString = procAddress<decltype(allocString)>(automation, "SysAllocString");
+        freeString = procAddress<decltype(freeString)>(automation, "SysFreeString");
+        // The libraries stay loaded: the browser's objects live in them.
+        return initialize && uninitialize && createInstance && allocString && freeString;
+    }
+};
+
 // The container of one browser: client site, in-place site and frame, all
 // answering for the pane window.
 class Site final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
 public:
-    explicit Site(HWND pane) : pane_(pane) {}
+    Site(HWND pane, const OleCalls& ole) : pane_(pane), ole_(ole) {}
 
     // Makes the browser in the pane; false when the system has none.
     bool open() {
         IUnknown* engine = nullptr;  // the HTML engine, without which no page shows
-        if (FAILED(CoCreateInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+        if (FAILED(ole_.createInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
                                     reinterpret_cast<void**>(&engine))))
             return false;
         engine->Release();
-        if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+        if (FAILED(ole_.createInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
                                     reinterpret_cast<void**>(&object_))))
             return false;
         if (FAILED(object_->SetClientSite(this))) return close(), false;
@@ -43,11 +66,11 @@ public:
 
     void navigate(const std::wstring& address) {
         if (!browser_) return;
-        VARIANT empty;
-        VariantInit(&empty);
-        BSTR url = SysAllocString(address.c_str());
+        VARIANT empty{};
+        empty.vt = VT_EMPTY;
+        BSTR url = ole_.allocString(address.c_str());
         browser_->Navigate(url, &empty, &empty, &empty, &empty);
-        SysFreeString(url);
+        ole_.freeString(url);
     }
 
     void resize() {
@@ -135,6 +158,7 @@ public:
 private:
     ~Site() = default;
     HWND pane_;
+    const OleCalls& ole_;
     ULONG refs_ = 1;
     IOleObject* object_ = nullptr;
     IWebBrowser2* browser_ = nullptr;
@@ -149,7 +173,7 @@ public:
     using Control::Control;
     ~Browser() override {
         if (site_) site_->close(), site_->Release();
-        if (oleStarted_) OleUninitialize();
+        if (oleStarted_) ole_.uninitialize();
     }
 
     void create() override {
@@ -166,17 +190,15 @@ public:
         createWindow(paneClass, "", WS_CHILD | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE);
         if (!hwnd) return;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
-        site_ = new Site(hwnd);
-        if (!site_->open()) site_->close(), site_->Release(), site_ = nullptr;
     }
 
     bool writeText(Prop prop, const std::string& value) override {
         if (prop != Prop::Address) return false;
         address_ = value;
         if (hwnd) SetWindowTextW(hwnd, wide(value).c_str());  // the pane's text, for screen readers
+        openOnce();
         if (site_) site_->navigate(wide(value));
-        else if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);
+        else invalidate(hwnd, TRUE);
         return true;
     }
     bool readText(Prop prop, std::string& value) override {
@@ -186,6 +208,17 @@ public:
     }
 
 private:
+    // Makes the browser in the pane the first time it is needed; where that
+    // fails the pane keeps showing the address as text.
+    void openOnce() {
+        if (opened_ || !hwnd) return;
+        opened_ = true;
+        if (!ole_.load()) return;
+        oleStarted_ = SUCCEEDED(ole_.initialize(nullptr));
+        site_ = new Site(hwnd, ole_);
+        if (!site_->open()) site_->close(), site_->Release(), site_ = nullptr;
+    }
+
     static LRESULT CALLBACK paneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Browser* b = browserOf(hwnd);
         if (b && message == WM_SIZE && b->site_) b->site_->resize();
@@ -206,8 +239,9 @@ private:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 
+    OleCalls ole_;
     Site* site_ = nullptr;
-    bool oleStarted_ = false;
+    bool opened_ = false, oleStarted_ = false;
     std::string address_;
 };
 

@@ -67,7 +67,7 @@ public:
 
 private:
     void redraw() {
-        if (hwnd) InvalidateRect(hwnd, nullptr, FALSE);
+        invalidate(hwnd);
     }
 
     static LRESULT CALLBACK chartProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -83,7 +83,7 @@ public:
             case WM_PAINT:
             case WM_PRINTCLIENT: return paintMessage(msg, wParam);
             case WM_ERASEBKGND: return 1;
-            case WM_SETTEXT: InvalidateRect(hwnd, nullptr, FALSE); break;
+            case WM_SETTEXT: invalidate(hwnd); break;
             // What the controls on it tell their parent goes to the window.
             case WM_COMMAND:
             case WM_NOTIFY:
@@ -103,10 +103,18 @@ public:
 
 // Text over whatever lies behind it. A label (not transparent) wraps its
 // text from the top; a label without text is a separator: an etched line.
+// What lies behind it is painted once and kept until the label moves, is
+// resized or shown again: asking the parent each time would make a whole tab
+// page paint itself for every change of a short text.
 class TextLabel : public DrawnControl {
 public:
     using DrawnControl::DrawnControl;
+    ~TextLabel() override { forgetBehind(); }
     void create() override { createDrawn(L"QlText", 0); }
+    bool writeText(Prop prop, const std::string& value) override {
+        // The same text again changes nothing on the screen.
+        return hwnd && (prop == Prop::Caption || prop == Prop::Text) && value == windowText(hwnd);
+    }
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
         switch (msg) {
             case WM_PAINT:
@@ -116,24 +124,31 @@ public:
             case WM_ENABLE:
             case WM_SETTEXT: {
                 LRESULT r = DrawnControl::message(msg, wParam, lParam);
-                InvalidateRect(hwnd, nullptr, FALSE);
+                invalidate(hwnd);
                 return r;
+            }
+            case WM_SHOWWINDOW: forgetBehind(); break;
+            case WM_WINDOWPOSCHANGED: {
+                const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+                if ((pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) || (pos->flags & SWP_SHOWWINDOW))
+                    forgetBehind();
+                break;
             }
         }
         return DrawnControl::message(msg, wParam, lParam);
     }
+    void moved() override { forgetBehind(); }
     void draw(HDC dc, const RECT& area) override {
-        paintParentBackground(hwnd, dc);
-        // Light text on a dark picture, dark text on a light one.
-        int light = 0, samples = 0;
-        for (int y = area.top + 1; y < area.bottom; y += std::max<int>(1, (area.bottom - area.top) / 4))
-            for (int x = area.left + 1; x < area.right; x += std::max<int>(1, (area.right - area.left) / 6)) {
-                COLORREF c = GetPixel(dc, x, y);
-                if (c == CLR_INVALID) continue;
-                light += (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000;
-                ++samples;
-            }
-        bool dark = samples > 0 && light / samples < 128;
+        if (!behind_) keepBehind(dc, area);
+        if (behind_) {
+            HDC source = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(source, behind_);
+            BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source, 0, 0, SRCCOPY);
+            SelectObject(source, old);
+            DeleteDC(source);
+        } else {
+            paintParentBackground(hwnd, dc);
+        }
         std::wstring text = wide(windowText(hwnd));
         bool label = data.kind == Kind::Label;
         if (label && text.empty()) {
@@ -143,13 +158,48 @@ public:
         }
         HGDIOBJ old = SelectObject(dc, font());
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, !IsWindowEnabled(hwnd) ? GetSysColor(COLOR_GRAYTEXT) : dark ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        SetTextColor(dc, !IsWindowEnabled(hwnd) ? GetSysColor(COLOR_GRAYTEXT) : dark_ ? RGB(255, 255, 255) : RGB(0, 0, 0));
         RECT r = area;
         UINT format = DT_NOPREFIX | DT_LEFT;
         format |= label || text.find(L'\n') != std::wstring::npos ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
         SelectObject(dc, old);
     }
+
+private:
+    // Paints what lies behind the label into a bitmap of its own, and judges
+    // from it whether the text should be light (on a dark picture) or dark.
+    void keepBehind(HDC like, const RECT& area) {
+        int w = std::max<int>(1, area.right - area.left), h = std::max<int>(1, area.bottom - area.top);
+        HDC dc = CreateCompatibleDC(like);
+        behind_ = CreateCompatibleBitmap(like, w, h);
+        if (!dc || !behind_) {
+            if (dc) DeleteDC(dc);
+            return forgetBehind();
+        }
+        HGDIOBJ old = SelectObject(dc, behind_);
+        RECT all{0, 0, w, h};
+        FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+        paintParentBackground(hwnd, dc);
+        int light = 0, samples = 0;
+        for (int y = 1; y < h; y += std::max<int>(1, h / 4))
+            for (int x = 1; x < w; x += std::max<int>(1, w / 6)) {
+                COLORREF c = GetPixel(dc, x, y);
+                if (c == CLR_INVALID) continue;
+                light += (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000;
+                ++samples;
+            }
+        dark_ = samples > 0 && light / samples < 128;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+    void forgetBehind() {
+        if (behind_) DeleteObject(behind_);
+        behind_ = nullptr;
+    }
+
+    HBITMAP behind_ = nullptr;
+    bool dark_ = false;
 };
 
 // A button drawn from its pictures: normal, and highlighted while the

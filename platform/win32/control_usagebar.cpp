@@ -36,7 +36,7 @@ public:
     }
     bool writeInt(Prop prop, int value) override {
         if (prop != Prop::BarPosition) return false;
-        if (value != position_ && hwnd) InvalidateRect(hwnd, nullptr, FALSE);
+        if (value != position_) invalidate(hwnd);
         position_ = value;
         return true;
     }

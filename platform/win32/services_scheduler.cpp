@@ -7,12 +7,19 @@
 namespace ql::win32 {
 
 // The tune that plays: the MCI sequencer plays only from a file, so the bytes
-// go to a temporary file that lives while the tune is open.
+// go to a temporary file that lives while the tune is open. The multimedia
+// library is loaded with the first tune, not at the program's start.
 struct Win32System::SchedulerState {
+    using SendString = MCIERROR(WINAPI*)(LPCWSTR, LPWSTR, UINT, HWND);
+    SendString send = nullptr;
     std::wstring tuneFile;
 
+    bool loadMci() {
+        if (!send) send = procAddress<SendString>(LoadLibraryW(L"winmm.dll"), "mciSendStringW");
+        return send != nullptr;
+    }
     void closeTune() {
-        mciSendStringW(L"close quorlin_tune", nullptr, 0, nullptr);
+        if (send) send(L"close quorlin_tune", nullptr, 0, nullptr);
         if (!tuneFile.empty()) DeleteFileW(tuneFile.c_str());
         tuneFile.clear();
     }
@@ -30,7 +37,7 @@ Win32System::SchedulerState& schedulerState(Win32System& system) {
 void Win32System::playMidi(const std::string& midiFile) {
     SchedulerState& state = schedulerState(*this);
     state.closeTune();  // one tune at a time
-    if (midiFile.empty()) return;
+    if (midiFile.empty() || !state.loadMci()) return;
     wchar_t directory[MAX_PATH + 1], path[MAX_PATH + 1];
     if (!GetTempPathW(MAX_PATH + 1, directory) || !GetTempFileNameW(directory, L"qlt", 0, path)) return;
     state.tuneFile = path;
@@ -43,8 +50,8 @@ void Win32System::playMidi(const std::string& midiFile) {
     if (!ok) return state.closeTune();
     // Where the machine has no MIDI output these fail quietly: no sound, no message.
     std::wstring open = L"open \"" + state.tuneFile + L"\" type sequencer alias quorlin_tune";
-    if (mciSendStringW(open.c_str(), nullptr, 0, nullptr) != 0) return state.closeTune();
-    mciSendStringW(L"play quorlin_tune", nullptr, 0, nullptr);
+    if (state.send(open.c_str(), nullptr, 0, nullptr) != 0) return state.closeTune();
+    state.send(L"play quorlin_tune", nullptr, 0, nullptr);
 }
 
 void Win32System::stopMusic() {

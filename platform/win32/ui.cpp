@@ -328,8 +328,12 @@ int Win32Ui::runMessageLoop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         // Tab and the arrow keys move between the controls of our windows.
-        HWND active = GetActiveWindow();
-        if (active && GetWindowLongPtrW(active, GWLP_USERDATA) && IsDialogMessageW(active, &msg)) continue;
+        // Only keys concern the dialog manager; asking for the active window
+        // is a round trip to the server under Wine, so timer ticks skip it.
+        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+            HWND active = GetActiveWindow();
+            if (active && GetWindowLongPtrW(active, GWLP_USERDATA) && IsDialogMessageW(active, &msg)) continue;
+        }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

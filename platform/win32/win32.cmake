@@ -5,7 +5,7 @@ file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.c
 file(GLOB ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 
 add_executable(quorlin WIN32 ${WIN32_SOURCES} ${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc)
-target_link_libraries(quorlin PRIVATE quorlin_program comctl32 gdi32 user32 shell32 advapi32 winmm ole32 oleaut32 uuid)
+target_link_libraries(quorlin PRIVATE quorlin_program comctl32 gdi32 user32 shell32 advapi32 uuid)
 target_link_options(quorlin PRIVATE -static -static-libgcc -static-libstdc++ -mwindows -municode)
 target_include_directories(quorlin PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/assets)
 set_target_properties(quorlin PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} OUTPUT_NAME quorlin)

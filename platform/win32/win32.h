@@ -71,6 +71,10 @@ private:
     HBITMAP bitmap_ = nullptr;
     HBRUSH brush_ = nullptr;
 };
+// Asks for a control to be repainted. A window that does not show now is
+// painted whole when it shows, so it is left alone: under Wine each request
+// is a round trip to the server, and hidden panels are refreshed all the time.
+void invalidate(HWND hwnd, BOOL erase = FALSE);
 // The flat fallback for a missing picture: a face colour and the caption.
 void drawFallback(HDC dc, const RECT& area, const std::string& caption, HFONT font, bool raised, bool hot);
 
