@@ -48,8 +48,9 @@ void checkAlarms(Program& p, const DateTime& now) {
 }  // namespace
 
 void checkShutdownAndAlarms(Program& p) {
-    checkShutdown(p, p.system.now());
-    checkAlarms(p, p.system.now());
+    const DateTime now = p.system.now();  // both checks see the same minute
+    checkShutdown(p, now);
+    checkAlarms(p, now);
 }
 
 }  // namespace ql
