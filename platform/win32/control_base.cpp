@@ -218,6 +218,26 @@ void invalidate(HWND hwnd, BOOL erase) {
     if (hwnd && IsWindowVisible(hwnd)) InvalidateRect(hwnd, nullptr, erase);
 }
 
+void registerCommonControls() {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES |
+                                             ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&icc);
+}
+
+bool isParentNotice(UINT msg) {
+    switch (msg) {
+        case WM_COMMAND:
+        case WM_NOTIFY:
+        case WM_DRAWITEM:
+        case WM_MEASUREITEM:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX: return true;
+    }
+    return false;
+}
+
 void drawFallback(HDC dc, const RECT& area, const std::string& caption, HFONT font, bool raised, bool hot) {
     RECT r = area;
     COLORREF face = raised ? (hot ? RGB(214, 230, 250) : GetSysColor(COLOR_BTNFACE)) : RGB(62, 112, 170);

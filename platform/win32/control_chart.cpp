@@ -3,7 +3,7 @@
 // brushes and frees them, so however often it is redrawn nothing is kept.
 #include <cmath>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/drawn_control.h"
 
 namespace ql::win32 {
 
@@ -12,27 +12,13 @@ namespace {
 const wchar_t* const chartClass = L"QlChart";
 const COLORREF itemColours[2] = {RGB(221, 75, 57), RGB(76, 165, 80)};
 
-class Chart;
-Chart* chartOf(HWND hwnd) { return reinterpret_cast<Chart*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
-
-class Chart : public Control {
+class Chart : public DrawnControl {
 public:
     Chart(Win32Ui& ui, WindowRec& window, const ControlData& data, int id)
-        : Control(ui, window, data, id), title_(data.caption) {}
+        : DrawnControl(ui, window, data, id), title_(data.caption) {}
 
-    void create() override {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        if (!GetClassInfoExW(ui.instance(), chartClass, &wc)) {
-            wc.lpfnWndProc = chartProc;
-            wc.hInstance = ui.instance();
-            wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-            wc.lpszClassName = chartClass;
-            RegisterClassExW(&wc);
-        }
-        createWindow(chartClass, title_, WS_CHILD);  // the title is its window text too, for screen readers
-        if (hwnd) SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    }
+    // The title is its window text too, for screen readers.
+    void create() override { createDrawn(chartClass, 0); }
 
     bool readText(Prop prop, std::string& value) override {
         if (prop != Prop::Title && prop != Prop::Caption) return false;
@@ -70,26 +56,7 @@ private:
         invalidate(hwnd);
     }
 
-    static LRESULT CALLBACK chartProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        Chart* c = chartOf(hwnd);
-        if (message == WM_ERASEBKGND) return 1;
-        if (c && message == WM_PAINT) {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            c->paint(dc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-
-    // Drawn off screen first, so a refresh does not flicker.
-    void paint(HDC target) {
-        RECT r;
-        GetClientRect(hwnd, &r);
-        HDC dc = CreateCompatibleDC(target);
-        HBITMAP bitmap = CreateCompatibleBitmap(target, r.right, r.bottom);
-        HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    void draw(HDC dc, const RECT& r) override {
         HGDIOBJ oldFont = SelectObject(dc, font());
         FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
         FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
@@ -122,11 +89,7 @@ private:
             DrawTextW(dc, text.c_str(), -1, &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
 
-        BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
         SelectObject(dc, oldFont);
-        SelectObject(dc, oldBitmap);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
     }
 
     // Item 0 is the slice from the top, clockwise; item 1 the rest.

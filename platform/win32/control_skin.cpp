@@ -2,75 +2,11 @@
 // and picture buttons.
 #include <algorithm>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/drawn_control.h"
 
 namespace ql::win32 {
 
 namespace {
-
-// A control with a window class of our own; its messages come to message().
-class DrawnControl : public Control {
-public:
-    using Control::Control;
-    virtual LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProcW(hwnd, msg, wParam, lParam); }
-
-protected:
-    void createDrawn(const wchar_t* cls, DWORD style, DWORD exStyle = 0) {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = proc;
-        wc.hInstance = ui.instance();
-        wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        wc.lpszClassName = cls;
-        RegisterClassExW(&wc);  // fails harmlessly once it is registered
-        createWindow(cls, data.caption, style, exStyle);
-    }
-    // Paints through a memory bitmap, so that nothing flickers.
-    template <class Paint>
-    void paintBuffered(HDC target, Paint paint) {
-        RECT area;
-        GetClientRect(hwnd, &area);
-        HDC dc = CreateCompatibleDC(target);
-        HBITMAP bitmap = CreateCompatibleBitmap(target, std::max<int>(1, area.right), std::max<int>(1, area.bottom));
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        paint(dc, area);
-        BitBlt(target, 0, 0, area.right, area.bottom, dc, 0, 0, SRCCOPY);
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    LRESULT paintMessage(UINT msg, WPARAM wParam) {
-        if (msg == WM_PRINTCLIENT) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            RECT area;
-            GetClientRect(hwnd, &area);
-            draw(dc, area);
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paintBuffered(dc, [&](HDC m, const RECT& area) { draw(m, area); });
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    virtual void draw(HDC dc, const RECT& area) = 0;
-
-private:
-    static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-        if (msg == WM_NCCREATE) {
-            auto* self = static_cast<DrawnControl*>(static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-            self->hwnd = hwnd;
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        auto* self = reinterpret_cast<DrawnControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (!self || msg == WM_NCCREATE) return DefWindowProcW(hwnd, msg, wParam, lParam);
-        if (msg == WM_NCDESTROY) {
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            return DefWindowProcW(hwnd, msg, wParam, lParam);
-        }
-        return self->message(msg, wParam, lParam);
-    }
-};
 
 // A skin picture at its own size; holds other controls as child windows.
 class PictureBox : public DrawnControl {
@@ -79,21 +15,8 @@ public:
     void create() override { createDrawn(L"QlPicture", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT); }
     bool holdsChildren() const override { return true; }
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        switch (msg) {
-            case WM_PAINT:
-            case WM_PRINTCLIENT: return paintMessage(msg, wParam);
-            case WM_ERASEBKGND: return 1;
-            case WM_SETTEXT: invalidate(hwnd); break;
-            // What the controls on it tell their parent goes to the window.
-            case WM_COMMAND:
-            case WM_NOTIFY:
-            case WM_DRAWITEM:
-            case WM_MEASUREITEM:
-            case WM_CTLCOLORSTATIC:
-            case WM_CTLCOLORBTN:
-            case WM_CTLCOLOREDIT:
-            case WM_CTLCOLORLISTBOX: return SendMessageW(window.hwnd, msg, wParam, lParam);
-        }
+        if (msg == WM_SETTEXT) invalidate(hwnd);
+        if (isParentNotice(msg)) return SendMessageW(window.hwnd, msg, wParam, lParam);
         return DrawnControl::message(msg, wParam, lParam);
     }
     void draw(HDC dc, const RECT& area) override {
@@ -117,9 +40,6 @@ public:
     }
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
         switch (msg) {
-            case WM_PAINT:
-            case WM_PRINTCLIENT: return paintMessage(msg, wParam);
-            case WM_ERASEBKGND: return 1;
             case WM_NCHITTEST: return HTTRANSPARENT;
             case WM_ENABLE:
             case WM_SETTEXT: {
@@ -210,9 +130,6 @@ public:
     void create() override { createDrawn(L"QlPictureButton", 0); }
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
         switch (msg) {
-            case WM_PAINT:
-            case WM_PRINTCLIENT: return paintMessage(msg, wParam);
-            case WM_ERASEBKGND: return 1;
             case WM_MOUSEMOVE:
                 if (!hot_) {
                     hot_ = true;

@@ -51,18 +51,7 @@ private:
     // passes that on to the window, where the controls are looked up.
     static LRESULT CALLBACK forward(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
         auto* owner = reinterpret_cast<WindowRec*>(ref);
-        switch (msg) {
-            case WM_COMMAND:
-            case WM_NOTIFY:
-            case WM_DRAWITEM:
-            case WM_MEASUREITEM:
-            case WM_CTLCOLORSTATIC:
-            case WM_CTLCOLORBTN:
-            case WM_CTLCOLOREDIT:
-            case WM_CTLCOLORLISTBOX:
-                if (owner->hwnd) return SendMessageW(owner->hwnd, msg, wParam, lParam);
-                break;
-        }
+        if (isParentNotice(msg) && owner->hwnd) return SendMessageW(owner->hwnd, msg, wParam, lParam);
         return DefSubclassProc(hwnd, msg, wParam, lParam);
     }
 };

@@ -8,13 +8,9 @@
 
 namespace ql::win32 {
 
-void Win32System::enableVisualStyles(int) {
-    // The manifest asks for common controls 6; the classes were registered
-    // before the first window, and registering again does no harm.
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES |
-                                             ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES | ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&icc);
-}
+// The manifest asks for common controls 6; the classes were registered
+// before the first window, and registering again does no harm.
+void Win32System::enableVisualStyles(int) { registerCommonControls(); }
 
 namespace {
 VOID WINAPI dialProgress(UINT, RASCONNSTATE, DWORD) {}

@@ -42,6 +42,7 @@ struct Win32Ui::Writing {
 
 Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& assets)
     : instance_(instance), windowData_(std::move(windows)), assets_(assets) {
+    registerCommonControls();  // before the first window and its controls
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = windowProc;
@@ -507,18 +508,18 @@ int Win32Ui::readInt(const Ref& ref, Prop prop) {
 }
 
 void Win32Ui::writeInt(const Ref& ref, Prop prop, int value) {
+    switch (prop) {  // geometry, of a window or a control
+        case Prop::Left: return moveAndResize(ref, value, std::nullopt, std::nullopt, std::nullopt);
+        case Prop::Top: return moveAndResize(ref, std::nullopt, value, std::nullopt, std::nullopt);
+        case Prop::Width: return moveAndResize(ref, std::nullopt, std::nullopt, value, std::nullopt);
+        case Prop::Height: return moveAndResize(ref, std::nullopt, std::nullopt, std::nullopt, value);
+        default: break;
+    }
     WindowRec* w = find(ref.window);
     if (!w) return;
     Writing writing(*this);
     if (ref.control.empty()) {
-        RECT r;
-        GetWindowRect(w->hwnd, &r);
-        int x = r.left, y = r.top, cx = r.right - r.left, cy = r.bottom - r.top;
         switch (prop) {
-            case Prop::Left: x = value; break;
-            case Prop::Top: y = value; break;
-            case Prop::Width: cx = value; break;
-            case Prop::Height: cy = value; break;
             case Prop::Visible:
                 ShowWindow(w->hwnd, value ? SW_SHOW : SW_HIDE);
                 if (value && w->data->name == startWindow_) SetForegroundWindow(w->hwnd);
@@ -529,21 +530,12 @@ void Win32Ui::writeInt(const Ref& ref, Prop prop, int value) {
                 return;
             default: return;
         }
-        SetWindowPos(w->hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
     }
     Control* c = w->find(ref.control);
     if (!c || c->writeInt(prop, value)) return;
-    switch (prop) {
-        case Prop::Left: c->left = value; break;
-        case Prop::Top: c->top = value; break;
-        case Prop::Width: c->width = value; break;
-        case Prop::Height: c->height = value; break;
-        case Prop::Visible: c->shown = value != 0; applyStates(*w); return;
-        case Prop::Disabled: c->disabled = value != 0; applyStates(*w); return;
-        default: return;
-    }
-    placeControls(*w);  // controls that lie beside a moved group box move with it
+    if (prop != Prop::Visible && prop != Prop::Disabled) return;
+    (prop == Prop::Visible ? c->shown : c->disabled) = value != 0;
+    applyStates(*w);
 }
 
 std::string Win32Ui::readText(const Ref& ref, Prop prop) {
@@ -603,7 +595,7 @@ void Win32Ui::moveAndResize(const Ref& ref, std::optional<int> left, std::option
     c->top = top.value_or(c->top);
     c->width = width.value_or(c->width);
     c->height = height.value_or(c->height);
-    placeControls(*w);
+    placeControls(*w);  // controls that lie beside a moved group box move with it
 }
 
 int Win32Ui::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }

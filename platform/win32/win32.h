@@ -75,6 +75,13 @@ private:
 // painted whole when it shows, so it is left alone: under Wine each request
 // is a round trip to the server, and hidden panels are refreshed all the time.
 void invalidate(HWND hwnd, BOOL erase = FALSE);
+// Registers the common control classes the runtime's windows use (the
+// manifest asks for version 6); doing it again does no harm.
+void registerCommonControls();
+// What a child control tells its parent (commands, notifications, paint and
+// colour requests). A control that holds others passes these on to the
+// window, where the controls are looked up.
+bool isParentNotice(UINT msg);
 // The flat fallback for a missing picture: a face colour and the caption.
 void drawFallback(HDC dc, const RECT& area, const std::string& caption, HFONT font, bool raised, bool hot);
 

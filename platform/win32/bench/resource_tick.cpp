@@ -78,9 +78,6 @@ double nowMs(LARGE_INTEGER frequency) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
-                                             ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&icc);
     ql::win32::Win32System system;
     ql::win32::Win32Ui ui(instance, ql::programWindows(), system);
     ql::Program program{ui, system};
