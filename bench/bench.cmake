@@ -4,7 +4,7 @@ set(BENCH_RUNTIME_SOURCES ${WIN32_SOURCES})
 list(FILTER BENCH_RUNTIME_SOURCES EXCLUDE REGEX "/platform/win32/main\\.cpp$")
 
 add_executable(quorlin_bench_tick WIN32 EXCLUDE_FROM_ALL ${BENCH_RUNTIME_SOURCES}
-    ${CMAKE_SOURCE_DIR}/platform/win32/bench/resource_tick.cpp ${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc)
+    ${CMAKE_SOURCE_DIR}/bench/resource_tick.cpp ${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc)
 get_target_property(PRODUCT_LIBRARIES quorlin LINK_LIBRARIES)
 target_link_libraries(quorlin_bench_tick PRIVATE ${PRODUCT_LIBRARIES} psapi)
 target_link_options(quorlin_bench_tick PRIVATE -static -static-libgcc -static-libstdc++ -mwindows -municode)

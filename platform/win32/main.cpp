@@ -1,13 +1,8 @@
-// The program's entry: the Win32 runtime, then the program's start, then the
+// The program's entry: the program started on the Win32 runtime, then the
 // message loop until MainWindow is destroyed.
+#include "platform/win32/start.h"
 #include "platform/win32/win32.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    ql::win32::Win32System system;
-    ql::win32::Win32Ui ui(instance, ql::programWindows(), system);
-    ql::Program program{ui, system};
-    ui.attach(program);
-    ql::startProgram(program);
-    ui.runMessageLoop();
-    return 0;
+    return ql::win32::startOnWin32(instance, [](const ql::win32::Started& s) { return s.ui.runMessageLoop(); });
 }

@@ -1,5 +1,5 @@
 # Probes the end-to-end tests run beside the program under Wine.
-add_executable(e2e_window_texts ${CMAKE_SOURCE_DIR}/platform/win32/e2e/window_texts.cpp)
+add_executable(e2e_window_texts ${CMAKE_SOURCE_DIR}/tests/e2e/window_texts.cpp)
 target_include_directories(e2e_window_texts PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(e2e_window_texts PRIVATE user32)
 target_link_options(e2e_window_texts PRIVATE -static -static-libgcc -static-libstdc++ -municode)

@@ -6,6 +6,7 @@
 // Under Wine GetGuiResources gives 0, so the GDI objects in use are also
 // measured by the handles that are left. A separate executable, so that the
 // product itself takes no switch.
+#include "platform/win32/start.h"
 #include "platform/win32/win32.h"
 
 #include <psapi.h>
@@ -77,12 +78,9 @@ double nowMs(LARGE_INTEGER frequency) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    ql::win32::Win32System system;
-    ql::win32::Win32Ui ui(instance, ql::programWindows(), system);
-    ql::Program program{ui, system};
-    ui.attach(program);
-    ql::startProgram(program);
+namespace {
+
+int runTicks(ql::win32::Win32System& system, ql::win32::Win32Ui& ui, ql::Program& program) {
     ui.writeInt({"MainWindow", ""}, ql::Prop::Visible, 1);  // shown, so every tick is painted
     pump();
 
@@ -127,4 +125,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     ui.destroyWindow("MainWindow");
     return 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    return ql::win32::startOnWin32(instance,
+                                   [](const ql::win32::Started& s) { return runTicks(s.system, s.ui, s.program); });
 }

@@ -1,0 +1,16 @@
+#include "platform/win32/start.h"
+
+#include "platform/win32/win32.h"
+
+namespace ql::win32 {
+
+int startOnWin32(HINSTANCE instance, const std::function<int(const Started&)>& run) {
+    Win32System system;
+    Win32Ui ui(instance, programWindows(), system);
+    Program program{ui, system};
+    ui.attach(program);
+    startProgram(program);
+    return run({system, ui, program});
+}
+
+}  // namespace ql::win32
