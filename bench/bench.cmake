@@ -1,5 +1,6 @@
-# Benchmarks of the real runtime: separate executables built from the
-# product's sources (all but its entry), not built by default.
+# Benchmarks of the real runtime, not built by default: the resource panel's
+# tick (the product's sources, all but its entry, with an entry of its own)
+# and the minimal tray program quorlin.exe is measured against.
 set(BENCH_RUNTIME_SOURCES ${WIN32_SOURCES})
 list(FILTER BENCH_RUNTIME_SOURCES EXCLUDE REGEX "/platform/win32/main\\.cpp$")
 
@@ -7,6 +8,10 @@ add_executable(quorlin_bench_tick WIN32 EXCLUDE_FROM_ALL ${BENCH_RUNTIME_SOURCES
     ${CMAKE_SOURCE_DIR}/bench/resource_tick.cpp ${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc)
 get_target_property(PRODUCT_LIBRARIES quorlin LINK_LIBRARIES)
 target_link_libraries(quorlin_bench_tick PRIVATE ${PRODUCT_LIBRARIES} psapi)
-target_link_options(quorlin_bench_tick PRIVATE -static -static-libgcc -static-libstdc++ -mwindows -municode)
+ql_static_link(quorlin_bench_tick)
 target_include_directories(quorlin_bench_tick PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/assets)
 set_target_properties(quorlin_bench_tick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
+add_executable(tray_minimal WIN32 EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/tray_minimal.cpp)
+ql_static_link(tray_minimal)
+set_target_properties(tray_minimal PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
