@@ -1,11 +1,15 @@
 """Checks the assets in this folder and assets.rc: the names and sizes the
-program expects, the alarm window's shape, the icon's six images, and that
+program expects, that every picture is stored compressed (a palette BMP or a
+PNG; only the alarm window's shape is a 24-bit BMP), the alarm window's shape, the icon's six images, and that
 both tunes are well-formed standard MIDI files of a sensible length.
 Prints every fault and exits with 1 when there is one."""
 import os
 import re
 import struct
 import sys
+import zlib
+
+from raster import read_picture
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -22,8 +26,9 @@ for base, size in [("minimiseButton", (17, 17)), ("closeButton", (17, 17)), ("re
                    ("calendarButton", (100, 40))] + [(name, (245, 24)) for name in SHORTCUTS]:
     PICTURES[base] = PICTURES[base + "Hot"] = size
 
-EXPECTED = dict({name: name + ".bmp" for name in PICTURES},
-                programIcon="programIcon.ico", chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.mid")
+# Pictures stored as 24-bit BMP; every other one is compressed (compress.py).
+KEEP_24_BIT = {"alarmWindowShape"}
+OTHER_ASSETS = dict(programIcon="programIcon.ico", chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.mid")
 
 # The alarm window's controls (left, top, width, height): none may sit on a cut-out pixel.
 ALARM_CONTROLS = [(24, 24, 192, 26), (27, 74, 64, 24), (101, 76, 110, 20), (14, 100, 212, 2),
@@ -49,13 +54,20 @@ def read_bmp(name, data):
         return fault("%s: not a bottom-up 24-bit BMP with a 54-byte header" % name)
     if file_size != len(data) or len(data) < 54 + stride * height:
         return fault("%s: file size %d does not match its header" % (name, len(data)))
-    if (width, height) != PICTURES[name]:
-        return fault("%s: %dx%d, expected %dx%d" % ((name, width, height) + PICTURES[name]))
-    rows = []
-    for y in range(height):
-        base = 54 + (height - 1 - y) * stride
-        rows.append([(data[base + 3 * x + 2], data[base + 3 * x + 1], data[base + 3 * x]) for x in range(width)])
-    return rows
+    return read_picture(data)
+
+
+def read_compressed(name, data):
+    """Rows of a picture stored compressed (a palette BMP of 4 or 8 bits, or
+    a PNG), or None after reporting a fault."""
+    if data[:2] == b"BM" and (len(data) < 54 or struct.unpack_from("<H", data, 28)[0] not in (4, 8)):
+        return fault("%s: a BMP picture must be a palette BMP (4 or 8 bits); run make-assets" % name)
+    if data[:2] == b"BM" and struct.unpack_from("<I", data, 2)[0] != len(data):
+        return fault("%s: file size %d does not match its header" % (name, len(data)))
+    try:
+        return read_picture(data)
+    except (ValueError, IndexError, struct.error, zlib.error) as e:
+        return fault("%s: cannot be read: %s" % (name, e))
 
 
 def check_shape(data, rows):
@@ -199,6 +211,12 @@ def main():
             fault("assets.rc: %s listed twice" % m.group(1))
         else:
             listed[m.group(1)] = m.group(2)
+    # A picture is name.png or name.bmp, whichever its compressed form is.
+    EXPECTED = dict(OTHER_ASSETS)
+    for name in PICTURES:
+        EXPECTED[name] = listed.get(name) if listed.get(name) in (name + ".png", name + ".bmp") else name + ".png"
+        if name in KEEP_24_BIT:
+            EXPECTED[name] = name + ".bmp"
     if listed != EXPECTED:
         fault("assets.rc: lists %s; missing %s" % (sorted(set(listed.items()) - set(EXPECTED.items())),
                                                      sorted(set(EXPECTED.items()) - set(listed.items()))))
@@ -209,9 +227,11 @@ def main():
             fault("%s: %s is missing" % (name, file))
             continue
         data = open(path, "rb").read()
-        if file.endswith(".bmp"):
-            rows = read_bmp(name, data)
-            if rows and name == "alarmWindowShape":
+        if name in PICTURES:
+            rows = read_bmp(name, data) if name in KEEP_24_BIT else read_compressed(name, data)
+            if rows and (len(rows[0]), len(rows)) != PICTURES[name]:
+                fault("%s: %dx%d, expected %dx%d" % ((name, len(rows[0]), len(rows)) + PICTURES[name]))
+            elif rows and name == "alarmWindowShape":
                 check_shape(data, rows)
         elif file.endswith(".ico"):
             check_icon(data)

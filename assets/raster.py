@@ -8,6 +8,7 @@ grey mask (WenQuanYi Micro Hei) and blended in with a colour.
 import math
 import struct
 import subprocess
+import zlib
 
 FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
@@ -207,3 +208,167 @@ def bmp_bytes(rows):
     header = struct.pack("<2sIHHI", b"BM", size + pad, 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     return header + info + bytes(data) + bytes(pad)
+
+
+# ---- compressed pictures ----------------------------------------------------
+
+def palette_of(rows, limit=256):
+    """The picture's colours in order of first appearance, or None when it has more than `limit`."""
+    seen = {}
+    for row in rows:
+        for p in row:
+            if p not in seen:
+                if len(seen) == limit:
+                    return None
+                seen[p] = len(seen)
+    return list(seen)
+
+
+def palette_bmp_bytes(rows, palette):
+    """A bottom-up palette BMP of at most 256 colours: 4 bits a pixel when
+    16 colours do, else 8; no run-length compression, so every BMP reader
+    takes it."""
+    height, width = len(rows), len(rows[0])
+    bits = 4 if len(palette) <= 16 else 8
+    index = {p: i for i, p in enumerate(palette)}
+    stride = ((width * bits + 31) // 32) * 4
+    data = bytearray()
+    for row in reversed(rows):
+        line = bytearray()
+        if bits == 8:
+            line += bytes(index[p] for p in row)
+        else:
+            for x in range(0, width, 2):
+                hi = index[row[x]]
+                lo = index[row[x + 1]] if x + 1 < width else 0
+                line.append(hi << 4 | lo)
+        line += bytes(stride - len(line))
+        data += line
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    offset = 54 + len(table)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(data), 2835, 2835, len(palette), 0)
+    return header + info + table + bytes(data)
+
+
+def _png_chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+
+def _paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+
+
+def png_bytes(rows):
+    """A PNG of the picture, lossless: indexed (1 to 8 bits) when it has at
+    most 256 colours, else 8-bit RGB; each row takes the filter whose bytes
+    sum smallest, as most encoders do. No gamma or colour-space chunk, so a
+    decoder gives back exactly these pixel values."""
+    height, width = len(rows), len(rows[0])
+    palette = palette_of(rows)
+    if palette is not None:
+        bits = next(b for b in (1, 2, 4, 8) if len(palette) <= 1 << b)
+        index = {p: i for i, p in enumerate(palette)}
+        lines = []
+        for row in rows:
+            acc, n, line = 0, 0, bytearray()
+            for p in row:
+                acc = acc << bits | index[p]
+                n += bits
+                if n == 8:
+                    line.append(acc)
+                    acc, n = 0, 0
+            if n:
+                line.append(acc << (8 - n))
+            lines.append(bytes(line))
+        header = struct.pack(">IIBBBBB", width, height, bits, 3, 0, 0, 0)
+        extra = _png_chunk(b"PLTE", b"".join(bytes(p) for p in palette))
+        bpp = 1
+    else:
+        lines = [b"".join(bytes(p) for p in row) for row in rows]
+        header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+        extra = b""
+        bpp = 3
+    raw = bytearray()
+    prior = bytes(len(lines[0]))
+    for line in lines:
+        candidates = []
+        for kind in range(5):
+            out = bytearray([kind])
+            for i, x in enumerate(line):
+                a = line[i - bpp] if i >= bpp else 0
+                b = prior[i]
+                c = prior[i - bpp] if i >= bpp else 0
+                predictor = (0, a, b, (a + b) // 2, _paeth(a, b, c))[kind]
+                out.append((x - predictor) & 0xFF)
+            candidates.append(out)
+        raw += min(candidates, key=lambda o: sum(v if v < 128 else 256 - v for v in o[1:]))
+        prior = line
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header) + extra +
+            _png_chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _png_chunk(b"IEND", b""))
+
+
+def read_picture(data):
+    """Rows of (r, g, b), top row first, of a picture file as the program
+    stores them: an uncompressed BMP of 4, 8 or 24 bits a pixel, or a PNG of
+    8-bit RGB or indexed colour without interlacing. Raises ValueError."""
+    if data[:2] == b"BM":
+        offset, = struct.unpack_from("<I", data, 10)
+        size, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+        used, = struct.unpack_from("<I", data, 46)
+        if compression != 0 or bits not in (4, 8, 24) or width <= 0 or height == 0:
+            raise ValueError("a BMP of %d bits, compression %d" % (bits, compression))
+        table = []
+        if bits != 24:
+            for i in range(used or 1 << bits):
+                b, g, r = data[14 + size + 4 * i: 17 + size + 4 * i]
+                table.append((r, g, b))
+        stride = ((width * bits + 31) // 32) * 4
+        rows = []
+        for y in range(abs(height)):
+            base = offset + (abs(height) - 1 - y if height > 0 else y) * stride
+            if base + stride > len(data):
+                raise ValueError("the BMP's rows are cut short")
+            if bits == 24:
+                rows.append([(data[base + 3 * x + 2], data[base + 3 * x + 1], data[base + 3 * x]) for x in range(width)])
+            elif bits == 8:
+                rows.append([table[data[base + x]] for x in range(width)])
+            else:
+                rows.append([table[data[base + x // 2] >> (4 if x % 2 == 0 else 0) & 15] for x in range(width)])
+        return rows
+    if data[:8] == b"\x89PNG\r\n\x1a\n":
+        pos, idat, palette = 8, b"", []
+        while pos < len(data):
+            length, = struct.unpack_from(">I", data, pos)
+            kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+            if kind == b"IHDR":
+                width, height, bits, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            elif kind == b"PLTE":
+                palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+            elif kind == b"IDAT":
+                idat += body
+            pos += 12 + length
+        if interlace or (colour, bits) not in [(2, 8), (3, 1), (3, 2), (3, 4), (3, 8)]:
+            raise ValueError("a PNG of colour type %d, %d bits" % (colour, bits))
+        bpp = 3 if colour == 2 else 1
+        line_len = (width * bits * (3 if colour == 2 else 1) + 7) // 8
+        raw = zlib.decompress(idat)
+        rows, prior = [], bytes(line_len)
+        for y in range(height):
+            kind, line = raw[y * (line_len + 1)], bytearray(raw[y * (line_len + 1) + 1:(y + 1) * (line_len + 1)])
+            for i in range(line_len):
+                a = line[i - bpp] if i >= bpp else 0
+                b = prior[i]
+                c = prior[i - bpp] if i >= bpp else 0
+                line[i] = (line[i] + (0, a, b, (a + b) // 2, _paeth(a, b, c))[kind]) & 0xFF
+            prior = bytes(line)
+            if colour == 2:
+                rows.append([tuple(line[3 * x:3 * x + 3]) for x in range(width)])
+            else:
+                per = 8 // bits
+                rows.append([palette[line[x // per] >> (8 - bits * (x % per + 1)) & ((1 << bits) - 1)]
+                             for x in range(width)])
+        return rows
+    raise ValueError("neither a BMP nor a PNG")

@@ -102,65 +102,12 @@ Picture loadBmp(const std::string& bytes) {
     return p;
 }
 
-// PNG, JPEG or GIF through GDI+, loaded only when such a picture is asked for.
-Picture loadThroughGdiplus(const std::string& bytes) {
-    struct StartupInput {
-        UINT32 version = 1;
-        void* debugCallback = nullptr;
-        BOOL suppressBackgroundThread = FALSE;
-        BOOL suppressExternalCodecs = FALSE;
-    };
-    using Startup = int(WINAPI*)(ULONG_PTR*, const StartupInput*, void*);
-    using Shutdown = void(WINAPI*)(ULONG_PTR);
-    using FromStream = int(WINAPI*)(IStream*, void**);
-    using ToHbitmap = int(WINAPI*)(void*, HBITMAP*, DWORD);
-    using Dispose = int(WINAPI*)(void*);
-    using StreamOnGlobal = HRESULT(WINAPI*)(HGLOBAL, BOOL, IStream**);
-    Picture p;
-    HMODULE gdiplus = LoadLibraryW(L"gdiplus.dll");
-    HMODULE ole = LoadLibraryW(L"ole32.dll");
-    auto startup = procAddress<Startup>(gdiplus, "GdiplusStartup");
-    auto shutdown = procAddress<Shutdown>(gdiplus, "GdiplusShutdown");
-    auto fromStream = procAddress<FromStream>(gdiplus, "GdipCreateBitmapFromStream");
-    auto toHbitmap = procAddress<ToHbitmap>(gdiplus, "GdipCreateHBITMAPFromBitmap");
-    auto dispose = procAddress<Dispose>(gdiplus, "GdipDisposeImage");
-    auto onGlobal = procAddress<StreamOnGlobal>(ole, "CreateStreamOnHGlobal");
-    ULONG_PTR token = 0;
-    StartupInput input;
-    if (startup && shutdown && fromStream && toHbitmap && dispose && onGlobal && startup(&token, &input, nullptr) == 0) {
-        HGLOBAL global = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-        IStream* stream = nullptr;
-        if (global) {
-            std::memcpy(GlobalLock(global), bytes.data(), bytes.size());
-            GlobalUnlock(global);
-            if (FAILED(onGlobal(global, TRUE, &stream))) GlobalFree(global), stream = nullptr;
-        }
-        void* image = nullptr;
-        if (stream && fromStream(stream, &image) == 0 && image) {
-            DWORD face = GetSysColor(COLOR_BTNFACE);
-            DWORD argb = 0xFF000000u | (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
-            HBITMAP bitmap = nullptr;
-            if (toHbitmap(image, &bitmap, argb) == 0 && bitmap) {
-                BITMAP bm{};
-                GetObjectW(bitmap, sizeof bm, &bm);
-                p.bitmap = bitmap, p.width = bm.bmWidth, p.height = bm.bmHeight;
-            }
-            dispose(image);
-        }
-        if (stream) stream->Release();
-        shutdown(token);
-    }
-    if (ole) FreeLibrary(ole);
-    if (gdiplus) FreeLibrary(gdiplus);
-    return p;
-}
-
 }  // namespace
 
 Picture loadPicture(const std::string& bytes) {
     if (bytes.size() < 8) return {};
     if (bytes[0] == 'B' && bytes[1] == 'M') return loadBmp(bytes);
-    return loadThroughGdiplus(bytes);
+    return loadThroughWic(bytes);
 }
 
 bool drawPicture(HDC dc, const Picture& picture, const RECT& area) {

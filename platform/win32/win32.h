@@ -47,12 +47,14 @@ const UINT drainEventsMessage = WM_APP + 2;
 class Win32Ui;
 struct WindowRec;
 
-// A picture loaded from an asset (BMP, or PNG/JPEG/GIF through GDI+).
+// A picture loaded from an asset (BMP, or PNG/JPEG/GIF through WIC).
 struct Picture {
     HBITMAP bitmap = nullptr;
     int width = 0, height = 0;
 };
 Picture loadPicture(const std::string& bytes);
+// A compressed picture (PNG and the other formats the system reads).
+Picture loadThroughWic(const std::string& bytes);
 // Draws the picture at the top left of `area`; false when there is none.
 bool drawPicture(HDC dc, const Picture& picture, const RECT& area);
 // Paints what lies behind a child window (its parent's picture or face) into `dc`.
