@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "portals/portals.h"
 #include "scheduler/scheduler.h"
+#include "shell/names.h"
 #include "shell/shell.h"
 #include "toolbar/toolbar.h"
 
@@ -12,6 +13,6 @@ std::vector<WindowData> programWindows() {
             calendarWindow(),     shutdownCountdownWindow(), alarmReminderWindow()};
 }
 
-void startProgram(Program& p) { p.ui.loadStartWindow("MainWindow"); }
+void startProgram(Program& p) { p.ui.loadStartWindow(names::mainWindow::window); }
 
 }  // namespace ql

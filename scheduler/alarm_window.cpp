@@ -4,15 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "app/settings_file.h"
+#include "app/texts.h"
+#include "scheduler/names.h"
 #include "scheduler/scheduler.h"
-#include "shell/settings_file.h"
-#include "shell/texts.h"
 
 namespace ql {
 
+using namespace names::alarm;
+
 namespace {
-const char* const window = "AlarmWindow";
-const Ref typeBox{window, "设定组合框"};
 const int customType = 2;
 const int noAlarmType = 3;
 }  // namespace
@@ -26,22 +27,22 @@ WindowData alarmWindow() {
             true,
             "alarmWindowShape",
             {
-                control(Kind::TransparentLabel, "透明标签1", "", 24, 24, 192, 26).withFont("黑体", 29, true),
-                control(Kind::TransparentLabel, "透明标签2", "", 27, 74, 64, 24, "闹钟设定："),
-                control(Kind::ComboBox, "设定组合框", "", 101, 76, 110, 20)
+                control(Kind::TransparentLabel, clockLabel.control, "", 24, 24, 192, 26).withFont("黑体", 29, true),
+                control(Kind::TransparentLabel, typeLabel.control, "", 27, 74, 64, 24, "闹钟设定："),
+                control(Kind::ComboBox, typeBox.control, "", 101, 76, 110, 20)
                     .withItems({"整点闹钟", "半点闹钟", "自定义闹钟", "关闭闹钟"})
                     .on(Event::SelectionChanged, updateCustomAlarmControls),
-                control(Kind::Rule, "外形框1", "", 14, 100, 212, 2),
-                control(Kind::TransparentLabel, "透明标签3", "", 11, 106, 49, 24, "自定义："),
-                control(Kind::TransparentLabel, "透明标签4", "", 62, 106, 16, 24, "时:"),
-                control(Kind::Edit, "时编辑框", "", 80, 106, 27, 24),
-                control(Kind::TransparentLabel, "透明标签5", "", 111, 103, 16, 32, "分:"),
-                control(Kind::Edit, "分编辑框", "", 129, 106, 27, 24),
-                control(Kind::Button, "增加按钮", "", 163, 105, 32, 25, "增加").on(Event::Click, addCustomAlarm),
-                control(Kind::Button, "删除按钮", "", 195, 105, 32, 25, "删除").on(Event::Click, deleteCustomAlarm),
-                control(Kind::ReportList, "闹钟列表框", "", 23, 134, 120, 80, "自定义闹钟"),
-                control(Kind::Button, "确定按钮", "", 155, 179, 64, 24, "确定").on(Event::Click, saveAlarmSettings),
-                control(Kind::Timer, "时钟1", "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, updateAlarmClock),
+                control(Kind::Rule, rule.control, "", 14, 100, 212, 2),
+                control(Kind::TransparentLabel, customLabel.control, "", 11, 106, 49, 24, "自定义："),
+                control(Kind::TransparentLabel, hourLabel.control, "", 62, 106, 16, 24, "时:"),
+                control(Kind::Edit, hourEdit.control, "", 80, 106, 27, 24),
+                control(Kind::TransparentLabel, minuteLabel.control, "", 111, 103, 16, 32, "分:"),
+                control(Kind::Edit, minuteEdit.control, "", 129, 106, 27, 24),
+                control(Kind::Button, addButton.control, "", 163, 105, 32, 25, "增加").on(Event::Click, addCustomAlarm),
+                control(Kind::Button, deleteButton.control, "", 195, 105, 32, 25, "删除").on(Event::Click, deleteCustomAlarm),
+                control(Kind::ReportList, alarmList.control, "", 23, 134, 120, 80, "自定义闹钟"),
+                control(Kind::Button, okButton.control, "", 155, 179, 64, 24, "确定").on(Event::Click, saveAlarmSettings),
+                control(Kind::Timer, clockTimer.control, "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, updateAlarmClock),
             },
             {{Event::Created, initializeAlarmWindow}},
             nullptr};
@@ -63,25 +64,25 @@ void initializeAlarmWindow(Program& p) {
     updateCustomAlarmControls(p);
 }
 
-void updateAlarmClock(Program& p) { p.ui.writeText({window, "透明标签1"}, Prop::Caption, clockText(p.system.now())); }
+void updateAlarmClock(Program& p) { p.ui.writeText(clockLabel, Prop::Caption, clockText(p.system.now())); }
 
 void loadAlarmSettings(Program& p) {
     // The fraction is dropped (2.9 selects "自定义闹钟"); a type that is no
     // number or none of the four shows "关闭闹钟", which is what the check
     // timer does with it.
-    std::optional<double> type = numberFromText(readSetting(p, "naozhong", "lx", "3"));
+    std::optional<double> type = numberFromText(readSetting(p, settings::alarmType));
     int index = noAlarmType;
     if (type && std::trunc(*type) >= 0 && std::trunc(*type) <= noAlarmType) index = static_cast<int>(std::trunc(*type));
     p.ui.writeInt(typeBox, Prop::SelectedIndex, index);
     int number = 1;
-    for (const std::string& entry : splitAtBar(readSetting(p, "naozhong", "zdy")))
-        p.ui.addListItem({window, "闹钟列表框"}, alarmCaption(number++, entry));
+    for (const std::string& entry : splitAtBar(readSetting(p, settings::customAlarmTimes)))
+        p.ui.addListItem(alarmList, alarmCaption(number++, entry));
 }
 
 void updateCustomAlarmControls(Program& p) {
     int disabled = p.ui.readInt(typeBox, Prop::SelectedIndex) == customType ? 0 : 1;
-    for (const char* name : {"时编辑框", "分编辑框", "增加按钮", "删除按钮"})
-        p.ui.writeInt({window, name}, Prop::Disabled, disabled);
+    for (const Ref* control : {&hourEdit, &minuteEdit, &addButton, &deleteButton})
+        p.ui.writeInt(*control, Prop::Disabled, disabled);
 }
 
 }  // namespace ql

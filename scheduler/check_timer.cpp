@@ -2,44 +2,45 @@
 // typed on the options page has come, then whether an alarm is due. Seconds
 // are never looked at, so a due time matches all through its minute; the two
 // flags keep it from firing twice.
+#include "app/settings_file.h"
+#include "app/texts.h"
+#include "scheduler/names.h"
 #include "scheduler/scheduler.h"
-#include "shell/settings_file.h"
-#include "shell/texts.h"
 
 namespace ql {
 
 namespace {
-const char* const main = "MainWindow";
+using namespace names::mainWindow;
 
 void checkShutdown(Program& p, const DateTime& now) {
-    if (p.ui.readInt({main, "关机组合框"}, Prop::SelectedIndex) <= 0 || p.values.shutdownPromptShown != 0) return;
+    if (p.ui.readInt(shutdownPeriodBox, Prop::SelectedIndex) <= 0 || p.values.shutdownPromptShown != 0) return;
     // The boxes are read live; a box that holds no number matches no time.
-    if (!sameNumber(numberFromText(p.ui.readText({main, "关机时编辑框"}, Prop::Text)), now.hour)) return;
-    if (!sameNumber(numberFromText(p.ui.readText({main, "关机分编辑框"}, Prop::Text)), now.minute)) return;
+    if (!sameNumber(numberFromText(p.ui.readText(shutdownHourEdit, Prop::Text)), now.hour)) return;
+    if (!sameNumber(numberFromText(p.ui.readText(shutdownMinuteEdit, Prop::Text)), now.minute)) return;
     p.values.shutdownPromptShown = 1;
-    p.ui.loadWindow("ShutdownCountdownWindow", main, false);
+    p.ui.loadWindow(names::shutdownCountdown::window, window, false);
 }
 
 void fireChime(Program& p) {
     p.values.reminderOpen = 1;
     p.system.playMidi(p.system.assetBytes("chimeTune"));
-    p.ui.loadWindow("AlarmReminderWindow", main, false);
+    p.ui.loadWindow(names::alarmReminder::window, window, false);
 }
 
 void checkAlarms(Program& p, const DateTime& now) {
     // A reminder that still exists, shown or hidden, holds every alarm back.
     if (p.values.reminderOpen != 0) return;
-    std::optional<double> type = numberFromText(readSetting(p, "naozhong", "lx", "3"));
+    std::optional<double> type = numberFromText(readSetting(p, settings::alarmType));
     if (sameNumber(type, 0)) {
         if (now.minute == 0) fireChime(p);
     } else if (sameNumber(type, 1)) {
         if (now.minute == 30) fireChime(p);
     } else if (sameNumber(type, 2)) {
-        for (const std::string& entry : splitAtBar(readSetting(p, "naozhong", "zdy"))) {
+        for (const std::string& entry : splitAtBar(readSetting(p, settings::customAlarmTimes))) {
             if (!sameNumber(numberFromText(firstChars(entry, 2)), now.hour)) continue;
             if (!sameNumber(numberFromText(lastChars(entry, 2)), now.minute)) continue;
             p.values.reminderOpen = 1;
-            p.ui.loadWindow("AlarmReminderWindow", main, false);
+            p.ui.loadWindow(names::alarmReminder::window, window, false);
             p.system.playMidi(p.system.assetBytes("customAlarmTune"));
             return;
         }

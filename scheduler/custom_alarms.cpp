@@ -3,56 +3,53 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_file.h"
+#include "app/texts.h"
+#include "scheduler/names.h"
 #include "scheduler/scheduler.h"
-#include "shell/settings_file.h"
-#include "shell/texts.h"
 
 namespace ql {
 
-namespace {
-const char* const window = "AlarmWindow";
-const char* const productName = "Quorlin电脑助手";
-const Ref hourBox{window, "时编辑框"};
-const Ref minuteBox{window, "分编辑框"};
-const Ref list{window, "闹钟列表框"};
-}  // namespace
+using namespace names::alarm;
+using names::productName;
 
 std::string alarmTimeText(const std::string& hour, const std::string& minute) {
     return padTwo(hour) + ":" + padTwo(minute);
 }
 
 void addCustomAlarm(Program& p) {
-    std::string hour = p.ui.readText(hourBox, Prop::Text);
+    std::string hour = p.ui.readText(hourEdit, Prop::Text);
     if (hour.empty()) {
         p.ui.messageBox("请输入小时！", 0, productName);
-        p.ui.setFocus(hourBox);
+        p.ui.setFocus(hourEdit);
         return;
     }
-    std::string minute = p.ui.readText(minuteBox, Prop::Text);
+    std::string minute = p.ui.readText(minuteEdit, Prop::Text);
     if (minute.empty()) {
         p.ui.messageBox("请输入分钟！", 0, productName);
-        p.ui.setFocus(minuteBox);
+        p.ui.setFocus(minuteEdit);
         return;
     }
-    int index = p.ui.addListItem(list);
-    p.ui.setListItemText(list, index, 0, alarmCaption(index + 1, alarmTimeText(hour, minute)));
-    p.ui.writeText(hourBox, Prop::Text, "");
-    p.ui.writeText(minuteBox, Prop::Text, "");
-    p.ui.setFocus(hourBox);
-    p.ui.writeInt(list, Prop::SelectedItem, index);
+    int index = p.ui.addListItem(alarmList);
+    p.ui.setListItemText(alarmList, index, 0, alarmCaption(index + 1, alarmTimeText(hour, minute)));
+    p.ui.writeText(hourEdit, Prop::Text, "");
+    p.ui.writeText(minuteEdit, Prop::Text, "");
+    p.ui.setFocus(hourEdit);
+    p.ui.writeInt(alarmList, Prop::SelectedItem, index);
 }
 
 void deleteCustomAlarm(Program& p) {
     // The others keep their captions; the numbers close up at the next opening.
-    int selected = p.ui.readInt(list, Prop::SelectedItem);
-    if (selected >= 0) p.ui.deleteListItem(list, selected);
+    int selected = p.ui.readInt(alarmList, Prop::SelectedItem);
+    if (selected >= 0) p.ui.deleteListItem(alarmList, selected);
 }
 
 void saveAlarmSettings(Program& p) {
-    writeSetting(p, "naozhong", "lx", std::to_string(p.ui.readInt({window, "设定组合框"}, Prop::SelectedIndex)));
+    writeSetting(p, settings::alarmType, std::to_string(p.ui.readInt(typeBox, Prop::SelectedIndex)));
     std::vector<std::string> times;
-    for (int i = 0, n = p.ui.listItemCount(list); i < n; ++i) times.push_back(lastChars(p.ui.listItemText(list, i, 0), 5));
-    writeSetting(p, "naozhong", "zdy", joinWithBar(times));
+    for (int i = 0, n = p.ui.listItemCount(alarmList); i < n; ++i)
+        times.push_back(lastChars(p.ui.listItemText(alarmList, i, 0), 5));
+    writeSetting(p, settings::customAlarmTimes, joinWithBar(times));
     p.ui.destroyWindow(window);
 }
 

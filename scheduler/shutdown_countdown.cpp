@@ -2,13 +2,12 @@
 // down and then asks the system for a forced shutdown.
 #include <string>
 
+#include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 
 namespace ql {
 
-namespace {
-const char* const window = "ShutdownCountdownWindow";
-}
+using namespace names::shutdownCountdown;
 
 WindowData shutdownCountdownWindow() {
     return {window,
@@ -19,12 +18,12 @@ WindowData shutdownCountdownWindow() {
             true,
             "",
             {
-                control(Kind::Label, "标签1", "", -1, -1, 368, 89,
+                control(Kind::Label, messageLabel.control, "", -1, -1, 368, 89,
                         "\r\n   你在Quorlin电脑助手中设置的自动关机任务已执行，系统将在1分钟后关闭计算机！"),
-                control(Kind::TransparentLabel, "提示透明标签", "", 16, 96, 120, 24, "提示"),
-                control(Kind::Button, "立即关机按钮", "", 152, 96, 72, 24, "立即关机").on(Event::Click, shutDownNow),
-                control(Kind::Button, "取消按钮", "", 240, 96, 72, 24, "取消关机").on(Event::Click, cancelShutdown),
-                control(Kind::Timer, "时钟1", "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, countDownToShutdown),
+                control(Kind::TransparentLabel, countdownLabel.control, "", 16, 96, 120, 24, "提示"),
+                control(Kind::Button, shutDownNowButton.control, "", 152, 96, 72, 24, "立即关机").on(Event::Click, shutDownNow),
+                control(Kind::Button, cancelButton.control, "", 240, 96, 72, 24, "取消关机").on(Event::Click, cancelShutdown),
+                control(Kind::Timer, countdownTimer.control, "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, countDownToShutdown),
             },
             {{Event::Created, startShutdownCountdown}},
             nullptr};
@@ -34,7 +33,7 @@ std::string countdownText(int secondsLeft) { return "剩余时间：" + std::to_
 
 void startShutdownCountdown(Program& p) {
     p.values.shutdownSecondsLeft = 60;
-    p.ui.writeText({window, "提示透明标签"}, Prop::Caption, countdownText(p.values.shutdownSecondsLeft));
+    p.ui.writeText(countdownLabel, Prop::Caption, countdownText(p.values.shutdownSecondsLeft));
 }
 
 void countDownToShutdown(Program& p) {
@@ -42,7 +41,7 @@ void countDownToShutdown(Program& p) {
     // at 0 seconds: no negative count, no second request.
     if (p.values.shutdownSecondsLeft <= 0) return;
     p.values.shutdownSecondsLeft -= 1;
-    p.ui.writeText({window, "提示透明标签"}, Prop::Caption, countdownText(p.values.shutdownSecondsLeft));
+    p.ui.writeText(countdownLabel, Prop::Caption, countdownText(p.values.shutdownSecondsLeft));
     if (p.values.shutdownSecondsLeft == 0) p.system.shutdownSystem(1, true);
 }
 

@@ -3,39 +3,37 @@
 // every second); the file keeps them for the next start.
 #include <string>
 
+#include "app/settings_file.h"
+#include "app/texts.h"
+#include "scheduler/names.h"
 #include "scheduler/scheduler.h"
-#include "shell/settings_file.h"
-#include "shell/texts.h"
 
 namespace ql {
 
-namespace {
-const char* const main = "MainWindow";
-const char* const group = "分组框1";
-const Ref period{main, "关机组合框"};
-const Ref hourBox{main, "关机时编辑框"};
-const Ref minuteBox{main, "关机分编辑框"};
+using namespace names::mainWindow;
 
+namespace {
 // The time boxes are usable only while a period is chosen.
 void enableTimeBoxes(Program& p) {
-    int disabled = p.ui.readInt(period, Prop::SelectedIndex) == 0 ? 1 : 0;
-    p.ui.writeInt(hourBox, Prop::Disabled, disabled);
-    p.ui.writeInt(minuteBox, Prop::Disabled, disabled);
+    int disabled = p.ui.readInt(shutdownPeriodBox, Prop::SelectedIndex) == 0 ? 1 : 0;
+    p.ui.writeInt(shutdownHourEdit, Prop::Disabled, disabled);
+    p.ui.writeInt(shutdownMinuteEdit, Prop::Disabled, disabled);
 }
 }  // namespace
 
 std::vector<ControlData> shutdownGroupControls() {
+    const std::string& group = shutdownGroup.control;
     return {
-        control(Kind::TransparentLabel, "透明标签3", group, 5, 35, 58, 16, "关机周期："),
-        control(Kind::ComboBox, "关机组合框", group, 69, 33, 152, 20)
+        control(Kind::TransparentLabel, shutdownPeriodLabel.control, group, 5, 35, 58, 16, "关机周期："),
+        control(Kind::ComboBox, shutdownPeriodBox.control, group, 69, 33, 152, 20)
             .withItems({"不使用", "当日有效", "每日有效"})
             .on(Event::SelectionChanged, applyShutdownSettings),
-        control(Kind::TransparentLabel, "透明标签4", group, 5, 67, 56, 24, "关机时间："),
-        control(Kind::TransparentLabel, "透明标签7", group, 75, 67, 21, 24, "时："),
-        control(Kind::Edit, "关机时编辑框", group, 101, 67, 32, 24)
+        control(Kind::TransparentLabel, shutdownTimeLabel.control, group, 5, 67, 56, 24, "关机时间："),
+        control(Kind::TransparentLabel, shutdownHourLabel.control, group, 75, 67, 21, 24, "时："),
+        control(Kind::Edit, shutdownHourEdit.control, group, 101, 67, 32, 24)
             .on(Event::LostFocus, onShutdownHourEditLostFocus),
-        control(Kind::TransparentLabel, "透明标签8", group, 140, 67, 21, 24, "分："),
-        control(Kind::Edit, "关机分编辑框", group, 165, 67, 32, 24)
+        control(Kind::TransparentLabel, shutdownMinuteLabel.control, group, 140, 67, 21, 24, "分："),
+        control(Kind::Edit, shutdownMinuteEdit.control, group, 165, 67, 32, 24)
             .on(Event::LostFocus, onShutdownMinuteEditLostFocus),
     };
 }
@@ -50,10 +48,10 @@ std::string shutdownTimeText(const std::string& hour, const std::string& minute)
 }
 
 void applyShutdownSettings(Program& p) {
-    if (p.ui.readInt(period, Prop::SelectedIndex) == 2)
-        writeSetting(p, "gj", "mr",
-                     shutdownTimeText(p.ui.readText(hourBox, Prop::Text), p.ui.readText(minuteBox, Prop::Text)));
-    writeSetting(p, "gj", "kq", std::to_string(p.ui.readInt(period, Prop::SelectedIndex)));
+    if (p.ui.readInt(shutdownPeriodBox, Prop::SelectedIndex) == 2)
+        writeSetting(p, settings::shutdownTime, shutdownTimeText(p.ui.readText(shutdownHourEdit, Prop::Text),
+                                                                 p.ui.readText(shutdownMinuteEdit, Prop::Text)));
+    writeSetting(p, settings::shutdownPeriod, std::to_string(p.ui.readInt(shutdownPeriodBox, Prop::SelectedIndex)));
     enableTimeBoxes(p);
 }
 
@@ -63,13 +61,13 @@ void onShutdownMinuteEditLostFocus(Program& p) { applyShutdownSettings(p); }
 // Only the daily period comes back at start; the period for this run only
 // ("当日有效") starts as "不使用".
 void restoreShutdownSettings(Program& p) {
-    if (sameNumber(numberFromText(readSetting(p, "gj", "kq", "0")), 2)) {
-        std::string time = readSetting(p, "gj", "mr", "");
-        p.ui.writeText(hourBox, Prop::Text, firstChars(time, 2));
-        p.ui.writeText(minuteBox, Prop::Text, lastChars(time, 2));
-        p.ui.writeInt(period, Prop::SelectedIndex, 2);
+    if (sameNumber(numberFromText(readSetting(p, settings::shutdownPeriod)), 2)) {
+        std::string time = readSetting(p, settings::shutdownTime);
+        p.ui.writeText(shutdownHourEdit, Prop::Text, firstChars(time, 2));
+        p.ui.writeText(shutdownMinuteEdit, Prop::Text, lastChars(time, 2));
+        p.ui.writeInt(shutdownPeriodBox, Prop::SelectedIndex, 2);
     } else {
-        p.ui.writeInt(period, Prop::SelectedIndex, 0);
+        p.ui.writeInt(shutdownPeriodBox, Prop::SelectedIndex, 0);
     }
     enableTimeBoxes(p);
 }

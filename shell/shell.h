@@ -23,6 +23,8 @@ void openCalendarWindow(Program& p);
 void openShoppingWindow(Program& p);
 void openGamesWindow(Program& p);
 void openAlarmWindow(Program& p);
+// Entering a page of the tab control `高级选择夹1`.
+void prepareMainTabPage(Program& p);
 
 // Options page.
 void loadOptionsPage(Program& p);

@@ -1,30 +1,29 @@
 // The hardware and resource panel on the right of "常用设置": the CPU and disk
 // facts, written once at start, and the memory chart, CPU bar and percentage,
 // refreshed every 500 ms for the rest of the run.
+#include "tools/names.h"
 #include "tools/tools.h"
 
 namespace ql {
 
-namespace {
-const char* const main = "MainWindow";
-const char* const tabs = "高级选择夹1";
-const int page = 0;
+using namespace names::mainWindow;
 
-ControlData onPage(ControlData c) { return c.onPage(page); }
+namespace {
+ControlData onPage(ControlData c) { return c.onPage(commonSettingsPage); }
 }  // namespace
 
 std::vector<ControlData> hardwarePanelControls() {
     return {
-        onPage(control(Kind::Label, "标签7", tabs, 272, 44, 346, 24, "电脑配置及系统资源占用")),
-        onPage(control(Kind::MultiLineEdit, "CPU信息框", tabs, 272, 67, 346, 129).withFont("宋体")),
-        onPage(control(Kind::TransparentLabel, "透明标签2", tabs, 274, 198, 56, 16, "CPU占用：")),
-        onPage(control(Kind::UsageBar, "CPU占用条", tabs, 336, 195, 233, 24)
+        onPage(control(Kind::Label, hardwareLabel.control, tabs.control, 272, 44, 346, 24, "电脑配置及系统资源占用")),
+        onPage(control(Kind::MultiLineEdit, hardwareText.control, tabs.control, 272, 67, 346, 129).withFont("宋体")),
+        onPage(control(Kind::TransparentLabel, cpuUsageLabel.control, tabs.control, 274, 198, 56, 16, "CPU占用：")),
+        onPage(control(Kind::UsageBar, cpuUsageBar.control, tabs.control, 336, 195, 233, 24)
                    .withPictures({"usageBarEmpty", "usageBarFull"})),
-        onPage(control(Kind::TransparentLabel, "CPU透明标签", tabs, 582, 202, 32, 13)),
-        onPage(control(Kind::Chart, "内存使用情况图", tabs, 272, 220, 346, 136, "物理内存占用情况")
+        onPage(control(Kind::TransparentLabel, cpuPercentLabel.control, tabs.control, 582, 202, 32, 13)),
+        onPage(control(Kind::Chart, memoryChart.control, tabs.control, 272, 220, 346, 136, "物理内存占用情况")
                    .withItems({"已使用：", "可用内存："})
                    .withFont("宋体")),
-        control(Kind::Timer, "时钟2", "", 0, 0, 0, 0).withInterval(0).on(Event::Tick, refreshResourceUsage),
+        control(Kind::Timer, resourceTimer.control, "", 0, 0, 0, 0).withInterval(0).on(Event::Tick, refreshResourceUsage),
     };
 }
 
@@ -59,26 +58,26 @@ void fillHardwarePanel(Program& p) {
     CpuInfoRecord cpu;
     DiskInfoRecord disk;
     p.system.cpuInfo(cpu);
-    p.ui.writeText({main, "CPU信息框"}, Prop::Text, cpuInfoText(cpu));
+    p.ui.writeText(hardwareText, Prop::Text, cpuInfoText(cpu));
     p.system.diskInfo(disk);
-    std::string text = p.ui.readText({main, "CPU信息框"}, Prop::Text);
-    p.ui.writeText({main, "CPU信息框"}, Prop::Text, text + diskInfoText(disk));
+    std::string text = p.ui.readText(hardwareText, Prop::Text);
+    p.ui.writeText(hardwareText, Prop::Text, text + diskInfoText(disk));
     int total = p.system.physicalMemoryMb(0);
-    p.ui.writeText({main, "内存使用情况图"}, Prop::Title, "物理内存占用情况(总量：" + std::to_string(total) + "M)");
+    p.ui.writeText(memoryChart, Prop::Title, "物理内存占用情况(总量：" + std::to_string(total) + "M)");
     refreshResourceUsage(p);
-    p.ui.writeInt({main, "时钟2"}, Prop::Interval, 500);
+    p.ui.writeInt(resourceTimer, Prop::Interval, 500);
 }
 
 void refreshResourceUsage(Program& p) {
     int total = p.system.physicalMemoryMb(0);
     int available = p.system.physicalMemoryMb(1);
-    p.ui.writeInt({main, "内存使用情况图"}, Prop::CurrentItem, 0);
-    p.ui.writeReal({main, "内存使用情况图"}, Prop::ItemValue, static_cast<double>(total) - available);
-    p.ui.writeInt({main, "内存使用情况图"}, Prop::CurrentItem, 1);
-    p.ui.writeReal({main, "内存使用情况图"}, Prop::ItemValue, available);
+    p.ui.writeInt(memoryChart, Prop::CurrentItem, 0);
+    p.ui.writeReal(memoryChart, Prop::ItemValue, static_cast<double>(total) - available);
+    p.ui.writeInt(memoryChart, Prop::CurrentItem, 1);
+    p.ui.writeReal(memoryChart, Prop::ItemValue, available);
     int usage = p.system.cpuUsagePercent();
-    p.ui.writeInt({main, "CPU占用条"}, Prop::BarPosition, usage);
-    p.ui.writeText({main, "CPU透明标签"}, Prop::Caption, std::to_string(usage) + "%");
+    p.ui.writeInt(cpuUsageBar, Prop::BarPosition, usage);
+    p.ui.writeText(cpuPercentLabel, Prop::Caption, std::to_string(usage) + "%");
 }
 
 }  // namespace ql

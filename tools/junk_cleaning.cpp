@@ -2,16 +2,14 @@
 // in a fixed order by "清理", each announcing itself in the label below.
 #include <iterator>
 
+#include "tools/names.h"
 #include "tools/tools.h"
 
 namespace ql {
 
+using namespace names::mainWindow;
+
 namespace {
-const char* const main = "MainWindow";
-const char* const tabs = "高级选择夹1";
-const char* const tree = "清理树型框";
-const char* const progressLabel = "提示透明标签";
-const int page = 1;
 
 struct CleaningJob {
     const char* caption;
@@ -57,20 +55,22 @@ std::vector<ControlData> junkCleaningControls() {
     std::vector<std::string> captions;
     for (const auto& job : jobs) captions.push_back(job.caption);
     return {
-        control(Kind::TreeView, tree, tabs, 3, 43, 618, 269).withItems(captions).onPage(page),
-        control(Kind::Button, "清除按钮", tabs, 502, 324, 64, 32, "清理").on(Event::Click, runJunkCleaning).onPage(page),
-        control(Kind::TransparentLabel, progressLabel, tabs, 42, 332, 272, 16).onPage(page),
+        control(Kind::TreeView, cleaningTree.control, tabs.control, 3, 43, 618, 269).withItems(captions).onPage(junkCleaningPage),
+        control(Kind::Button, cleanButton.control, tabs.control, 502, 324, 64, 32, "清理")
+            .on(Event::Click, runJunkCleaning)
+            .onPage(junkCleaningPage),
+        control(Kind::TransparentLabel, cleaningProgressLabel.control, tabs.control, 42, 332, 272, 16).onPage(junkCleaningPage),
     };
 }
 
 void runJunkCleaning(Program& p) {
     int searchState = 0;  // the Prefetch search stays open until the box is closed
     for (int item = 0; item < static_cast<int>(std::size(jobs)); ++item) {
-        if (p.ui.treeItemChecked({main, tree}, item) != 1) continue;
-        p.ui.writeText({main, progressLabel}, Prop::Caption, jobs[item].progress);
+        if (p.ui.treeItemChecked(cleaningTree, item) != 1) continue;
+        p.ui.writeText(cleaningProgressLabel, Prop::Caption, jobs[item].progress);
         jobs[item].run(p, searchState);
     }
-    p.ui.writeText({main, progressLabel}, Prop::Caption, "");
+    p.ui.writeText(cleaningProgressLabel, Prop::Caption, "");
     p.ui.messageBox("清除完毕！", 0, "提示");
     p.system.endFileSearch(searchState);
 }

@@ -35,8 +35,7 @@ void openAccountSettingsPage(Program& p);
 void openProgramSettingsPage(Program& p);
 void openSystemInformationPage(Program& p);
 
-// Junk cleaning, and entering a page of the tab control.
+// Junk cleaning.
 void runJunkCleaning(Program& p);
-void prepareMainTabPage(Program& p);
 
 }  // namespace ql

@@ -3,23 +3,23 @@
 // moment its value changes.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/program.h"
+#include "app/settings_keys.h"
 
 namespace ql {
 
 std::string settingsFilePath(Program& p);
-std::string readSetting(Program& p, const std::string& section, const std::string& key,
-                        const std::optional<std::string>& defaultValue = std::nullopt);
-void writeSetting(Program& p, const std::string& section, const std::string& key, const std::string& value);
+// The key's value, or its default when it is missing.
+std::string readSetting(Program& p, const settings::Key& key);
+void writeSetting(Program& p, const settings::Key& key, const std::string& value);
 
 // The dial-up password is kept protected for the current user: a stored value
 // that starts with the marker is protected; any other is clear text written
 // by an older version, still read as it stands.
 extern const char* const protectedMarker;
-std::string readSecretSetting(Program& p, const std::string& section, const std::string& key);
-void writeSecretSetting(Program& p, const std::string& section, const std::string& key, const std::string& secret);
+std::string readSecretSetting(Program& p, const settings::Key& key);
+void writeSecretSetting(Program& p, const settings::Key& key, const std::string& secret);
 
 }  // namespace ql

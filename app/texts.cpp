@@ -1,4 +1,4 @@
-#include "shell/texts.h"
+#include "app/texts.h"
 
 #include <cmath>
 #include <cstdlib>
