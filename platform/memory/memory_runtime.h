@@ -3,6 +3,7 @@
 // events, and every system call recorded in order. Used by the tests.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -112,13 +113,27 @@ private:
     ControlState* find(const Ref& ref) const;
     ControlState& need(const Ref& ref) const;
     const WindowData* data(const std::string& window) const;
+    // Runs the handlers of an event at once when no handler is running (and
+    // always for `created` and `destroyed`, which the system sends at once);
+    // a user event raised while a handler runs waits in the queue until that
+    // handler has returned, as in the real message loop.
     void fire(WindowState* w, const ControlState* c, Event event);
     void fireWindow(WindowState* w, Event event);
+    void fireNow(WindowState* w, const std::string& control, Event event);
+    void drainQueued();
     bool usable(const std::string& window, const std::string& control);
 
     Machine& machine_;
     std::vector<WindowData> windowData_;
     Program* program_ = nullptr;
+    struct Pending {
+        long long serial;     // of the window
+        std::string control;  // empty: the window itself
+        Event event;
+    };
+    std::deque<Pending> pending_;
+    int running_ = 0;  // handlers running, nested
+    bool draining_ = false;
     std::vector<std::unique_ptr<WindowState>> windows_;
     long long nextSerial_ = 1;
     std::string startWindow_;

@@ -70,10 +70,41 @@ MemoryUi::ControlState& MemoryUi::need(const Ref& ref) const {
 }
 
 void MemoryUi::fire(WindowState* w, const ControlState* c, Event event) {
-    if (!program_) return;
-    const auto& events = c ? c->data->events : w->data->events;
-    for (const auto& b : events)
-        if (b.event == event) b.handler(*program_);
+    if (!program_ || !w) return;
+    std::string control = c ? c->data->name : "";
+    if (running_ > 0 && event != Event::Created && event != Event::Destroyed) {
+        pending_.push_back({w->serial, std::move(control), event});
+        return;
+    }
+    fireNow(w, control, event);
+}
+
+void MemoryUi::fireNow(WindowState* w, const std::string& control, Event event) {
+    const std::vector<Binding>* events = &w->data->events;
+    if (!control.empty()) {
+        ControlState* c = find(Ref{w->data->name, control});
+        if (!c) return;
+        events = &c->data->events;  // window data outlives the window
+    }
+    for (const auto& b : *events) {
+        if (b.event != event) continue;
+        ++running_;
+        b.handler(*program_);
+        --running_;
+    }
+    if (running_ == 0) drainQueued();
+}
+
+void MemoryUi::drainQueued() {
+    if (draining_) return;  // the outer drain goes on with the rest
+    draining_ = true;
+    while (!pending_.empty() && !ended_) {
+        Pending e = std::move(pending_.front());
+        pending_.pop_front();
+        if (WindowState* w = find(e.serial)) fireNow(w, e.control, e.event);
+    }
+    if (ended_) pending_.clear();
+    draining_ = false;
 }
 
 void MemoryUi::fireWindow(WindowState* w, Event event) { fire(w, nullptr, event); }
@@ -409,8 +440,11 @@ bool MemoryUi::selectListItem(const std::string& window, const std::string& list
 
 void MemoryUi::trayEvent(const std::string& window, int code) {
     WindowState* w = find(window);
-    if (!w || !program_ || !w->data->trayHandler) return;
+    if (!w || !program_ || !w->data->trayHandler || ended_) return;
+    ++running_;
     w->data->trayHandler(*program_, code);
+    --running_;
+    if (running_ == 0) drainQueued();
 }
 
 void MemoryUi::mouseMoved(const std::string& window) {
