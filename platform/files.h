@@ -13,19 +13,34 @@ bool readFileBytes(const std::string& path, std::string& bytes);
 // it over the old one, so a failed write leaves the old file whole.
 bool replaceFileBytes(const std::string& path, const std::string& bytes);
 
+// File attribute bits, as a search mask: a file matches when each of its
+// hidden, system and directory bits is in the mask.
+enum class FileMask : int {
+    ReadOnly = 0x01,
+    Hidden = 0x02,
+    System = 0x04,
+    Directory = 0x10,
+    Archive = 0x20,
+};
+
+constexpr FileMask operator|(FileMask a, FileMask b) {
+    return static_cast<FileMask>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool operator&(FileMask mask, FileMask bit) { return (static_cast<int>(mask) & static_cast<int>(bit)) != 0; }
+
 class Files {
 public:
     virtual ~Files() = default;
     virtual std::string runDirectory() = 0;  // no trailing separator
     virtual std::string exeFileName() = 0;
     // First match of `pattern` whose attributes fit `mask` (no directories
-    // unless 0x10 is in the mask); an empty pattern gives the next match of
-    // the search in `state`. The empty text when none is left.
-    virtual std::string findFile(const std::string& pattern, int mask, int flags, int& state) = 0;
+    // unless Directory is in the mask); an empty pattern gives the next match
+    // of the search in `state`. The empty text when none is left.
+    virtual std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) = 0;
     virtual void endFileSearch(int& state) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
-    // The Windows directory, ended by NUL, at the start of `buffer`.
-    virtual unsigned GetWindowsDirectoryA(char* buffer, unsigned size) = 0;
+    // The Windows directory; the empty text when it cannot be had.
+    virtual std::string GetWindowsDirectoryA() = 0;
 };
 
 }  // namespace ql

@@ -12,8 +12,14 @@ namespace ql {
 
 struct Program;
 
+// What the user did to a window's tray icon; the system may send other codes.
+enum class TrayCode : int {
+    LeftClick = 1,
+    RightClick = 3,
+};
+
 using Handler = void (*)(Program&);
-using TrayHandler = void (*)(Program&, int code);
+using TrayHandler = void (*)(Program&, TrayCode code);
 
 enum class Event {
     Created,

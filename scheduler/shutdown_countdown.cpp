@@ -42,10 +42,10 @@ void countDownToShutdown(Program& p) {
     if (p.values.shutdownSecondsLeft <= 0) return;
     p.values.shutdownSecondsLeft -= 1;
     p.ui.writeText(countdownLabel, Prop::Caption, countdownText(p.values.shutdownSecondsLeft));
-    if (p.values.shutdownSecondsLeft == 0) p.system.shutdownSystem(1, true);
+    if (p.values.shutdownSecondsLeft == 0) p.system.shutdownSystem(ShutdownMode::PowerOff, true);
 }
 
-void shutDownNow(Program& p) { p.system.shutdownSystem(1, true); }
+void shutDownNow(Program& p) { p.system.shutdownSystem(ShutdownMode::PowerOff, true); }
 
 void cancelShutdown(Program& p) { p.ui.destroyWindow(window); }
 

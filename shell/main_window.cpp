@@ -86,9 +86,9 @@ void restoreFromTray(Program& p) {
     p.ui.setTrayIcon(window);
 }
 
-void handleTrayEvent(Program& p, int code) {
-    if (code == 1) restoreFromTray(p);
-    else if (code == 3) p.ui.popupMenu(window, trayMenu.control);
+void handleTrayEvent(Program& p, TrayCode code) {
+    if (code == TrayCode::LeftClick) restoreFromTray(p);
+    else if (code == TrayCode::RightClick) p.ui.popupMenu(window, trayMenu.control);
 }
 
 void exitFromTrayMenu(Program& p) { p.ui.destroyWindow(window); }

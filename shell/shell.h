@@ -17,7 +17,7 @@ void runStartUpTasks(Program& p);
 void hideToTray(Program& p);
 void onMainCloseButtonClick(Program& p);
 void restoreFromTray(Program& p);
-void handleTrayEvent(Program& p, int code);
+void handleTrayEvent(Program& p, TrayCode code);
 void exitFromTrayMenu(Program& p);
 void openCalendarWindow(Program& p);
 void openShoppingWindow(Program& p);

@@ -34,15 +34,15 @@ std::vector<ControlData> controlPanelControls() {
     };
 }
 
-void openSystemPropertiesPage(Program& p) { p.system.openControlPanelPage(1); }
-void openDisplayPropertiesPage(Program& p) { p.system.openControlPanelPage(2); }
-void openSoundPropertiesPage(Program& p) { p.system.openControlPanelPage(11); }
-void openKeyboardPropertiesPage(Program& p) { p.system.openControlPanelPage(10); }
-void openMousePropertiesPage(Program& p) { p.system.openControlPanelPage(9); }
-void openDatePropertiesPage(Program& p) { p.system.openControlPanelPage(6); }
-void openInternetPropertiesPage(Program& p) { p.system.openControlPanelPage(15); }
-void openAccountSettingsPage(Program& p) { p.system.openControlPanelPage(16); }
-void openProgramSettingsPage(Program& p) { p.system.openControlPanelPage(5); }
-void openSystemInformationPage(Program& p) { p.system.openControlPanelPage(17); }
+void openSystemPropertiesPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::SystemProperties); }
+void openDisplayPropertiesPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::Display); }
+void openSoundPropertiesPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::Sounds); }
+void openKeyboardPropertiesPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::Keyboard); }
+void openMousePropertiesPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::Mouse); }
+void openDatePropertiesPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::DateTime); }
+void openInternetPropertiesPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::InternetOptions); }
+void openAccountSettingsPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::UserAccounts); }
+void openProgramSettingsPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::Programs); }
+void openSystemInformationPage(Program& p) { p.system.openControlPanelPage(ControlPanelPage::SystemInformation); }
 
 }  // namespace ql

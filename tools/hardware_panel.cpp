@@ -62,15 +62,15 @@ void fillHardwarePanel(Program& p) {
     p.system.diskInfo(disk);
     std::string text = p.ui.readText(hardwareText, Prop::Text);
     p.ui.writeText(hardwareText, Prop::Text, text + diskInfoText(disk));
-    int total = p.system.physicalMemoryMb(0);
+    int total = p.system.physicalMemoryMb(MemoryFigure::Total);
     p.ui.writeText(memoryChart, Prop::Title, "物理内存占用情况(总量：" + std::to_string(total) + "M)");
     refreshResourceUsage(p);
     p.ui.writeInt(resourceTimer, Prop::Interval, 500);
 }
 
 void refreshResourceUsage(Program& p) {
-    int total = p.system.physicalMemoryMb(0);
-    int available = p.system.physicalMemoryMb(1);
+    int total = p.system.physicalMemoryMb(MemoryFigure::Total);
+    int available = p.system.physicalMemoryMb(MemoryFigure::Available);
     p.ui.writeInt(memoryChart, Prop::CurrentItem, 0);
     p.ui.writeReal(memoryChart, Prop::ItemValue, static_cast<double>(total) - available);
     p.ui.writeInt(memoryChart, Prop::CurrentItem, 1);

@@ -17,27 +17,29 @@ struct CleaningJob {
     void (*run)(Program& p, int& searchState);
 };
 
-void deleteTemporaryFiles(Program& p, int&) { p.system.deleteJunkFiles(0); }
-void deleteInternetCache(Program& p, int&) { p.system.deleteJunkFiles(1); }
-void emptyRecycleBin(Program& p, int&) { p.system.deleteJunkFiles(2); }
+void deleteTemporaryFiles(Program& p, int&) { p.system.deleteJunkFiles(JunkArea::TemporaryFiles); }
+void deleteInternetCache(Program& p, int&) { p.system.deleteJunkFiles(JunkArea::InternetCache); }
+void emptyRecycleBin(Program& p, int&) { p.system.deleteJunkFiles(JunkArea::RecycleBin); }
 
 // Deletes the files that lie directly in the Windows directory's Prefetch
-// folder. The mask 0x27 (read-only, hidden, system, archive) leaves out the
+// folder. The mask (read-only, hidden, system, archive: 0x27) leaves out the
 // directory bit, so sub-folders are neither deleted nor entered.
 void deletePrefetchFiles(Program& p, int& searchState) {
-    std::string buffer(512, '\0');
-    p.system.GetWindowsDirectoryA(buffer.data(), 512);
-    const std::string prefetch = std::string(buffer.c_str()) + "\\Prefetch\\";
-    for (std::string name = p.system.findFile(prefetch + "*.*", 0x27, 0, searchState); !name.empty();
-         name = p.system.findFile("", 0x27, 0, searchState))
+    const FileMask files = FileMask::ReadOnly | FileMask::Hidden | FileMask::System | FileMask::Archive;
+    const std::string prefetch = p.system.GetWindowsDirectoryA() + "\\Prefetch\\";
+    for (std::string name = p.system.findFile(prefetch + "*.*", files, 0, searchState); !name.empty();
+         name = p.system.findFile("", files, 0, searchState))
         p.system.deleteFile(prefetch + name);
 }
 
 void clearInternetTraces(Program& p, int&) {
-    for (int trace : {9, 0, 1, 2, 4, 5, 7, 8}) p.system.clearHistory(trace);
+    using T = HistoryTrace;
+    for (T trace : {T::TypedUrls, T::BrowsingHistory, T::Cookies, T::FormEntries, T::Downloads, T::TypedPaths,
+                    T::SessionRecovery, T::RunHistory})
+        p.system.clearHistory(trace);
 }
-void clearRecentDocuments(Program& p, int&) { p.system.clearHistory(6); }
-void deleteFavourites(Program& p, int&) { p.system.clearHistory(3); }
+void clearRecentDocuments(Program& p, int&) { p.system.clearHistory(HistoryTrace::RecentDocuments); }
+void deleteFavourites(Program& p, int&) { p.system.clearHistory(HistoryTrace::Favourites); }
 
 // In the order in which they run; the index is the item's in the tree view.
 const CleaningJob jobs[] = {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "platform/memory/memory_runtime.h"
@@ -34,7 +33,7 @@ std::string MemorySystem::dateTimeText(const DateTime& w) {
     return buf;
 }
 
-std::string MemorySystem::findFile(const std::string& pattern, int mask, int flags, int& state) {
+std::string MemorySystem::findFile(const std::string& pattern, FileMask mask, int flags, int& state) {
     if (!pattern.empty()) {
         searches_.erase(state);  // a new search replaces the old one
         std::string p = nativePath(pattern);
@@ -54,7 +53,8 @@ std::string MemorySystem::findFile(const std::string& pattern, int mask, int fla
                 // it carries the directory attribute.
                 bool isDir = S_ISDIR(st.st_mode) ||
                              (S_ISLNK(st.st_mode) && stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode));
-                if (isDir ? !(mask & 0x10) : !(mask & 0x27)) continue;
+                const FileMask anyFile = FileMask::ReadOnly | FileMask::Hidden | FileMask::System | FileMask::Archive;
+                if (isDir ? !(mask & FileMask::Directory) : !(mask & anyFile)) continue;
                 s.names.push_back(name);
             }
             closedir(d);
@@ -63,7 +63,7 @@ std::string MemorySystem::findFile(const std::string& pattern, int mask, int fla
         state = nextSearch_++;
         searches_[state] = std::move(s);
     }
-    machine_.record("findFile", {pattern, std::to_string(mask), std::to_string(flags)});
+    machine_.record("findFile", {pattern, std::to_string(static_cast<int>(mask)), std::to_string(flags)});
     auto it = searches_.find(state);
     if (it == searches_.end() || it->second.next >= it->second.names.size()) return "";
     return it->second.names[it->second.next++];
@@ -82,21 +82,13 @@ bool MemorySystem::deleteFile(const std::string& path) {
     return unlink(p.c_str()) == 0;
 }
 
-unsigned MemorySystem::GetWindowsDirectoryA(char* buffer, unsigned size) {
-    if (size == 0) return 0;
-    size_t n = std::min<size_t>(windowsDirectory_.size(), size - 1);
-    std::memcpy(buffer, windowsDirectory_.data(), n);
-    buffer[n] = '\0';
-    return static_cast<unsigned>(n);
-}
-
-std::string MemorySystem::readRegistryText(int root, const std::string& path) {
-    auto it = registry_.find(std::to_string(root) + "|" + path);
+std::string MemorySystem::readRegistryText(RegistryRoot root, const std::string& path) {
+    auto it = registry_.find(std::to_string(static_cast<int>(root)) + "|" + path);
     return it == registry_.end() ? "" : it->second;
 }
 
-bool MemorySystem::registryValueExists(int root, const std::string& path) {
-    return registry_.count(std::to_string(root) + "|" + path) != 0;
+bool MemorySystem::registryValueExists(RegistryRoot root, const std::string& path) {
+    return registry_.count(std::to_string(static_cast<int>(root)) + "|" + path) != 0;
 }
 
 void MemorySystem::playMidi(const std::string& midiFile) { machine_.record("playMidi", {midiFile}); }
@@ -142,17 +134,25 @@ std::string MemorySystem::unprotectSecret(const std::string& text) {
     return out;
 }
 
-void MemorySystem::openControlPanelPage(int code) { machine_.record("openControlPanelPage", {std::to_string(code)}); }
-void MemorySystem::deleteJunkFiles(int area) { machine_.record("deleteJunkFiles", {std::to_string(area)}); }
-void MemorySystem::clearHistory(int trace) { machine_.record("clearHistory", {std::to_string(trace)}); }
+void MemorySystem::openControlPanelPage(ControlPanelPage page) {
+    machine_.record("openControlPanelPage", {std::to_string(static_cast<int>(page))});
+}
+void MemorySystem::deleteJunkFiles(JunkArea area) {
+    machine_.record("deleteJunkFiles", {std::to_string(static_cast<int>(area))});
+}
+void MemorySystem::clearHistory(HistoryTrace trace) {
+    machine_.record("clearHistory", {std::to_string(static_cast<int>(trace))});
+}
 void MemorySystem::cpuInfo(CpuInfoRecord& record) { record = cpu_; }
 void MemorySystem::diskInfo(DiskInfoRecord& record) { record = disk_; }
-int MemorySystem::physicalMemoryMb(int which) { return which == 0 ? totalMemoryMb_ : availableMemoryMb_; }
+int MemorySystem::physicalMemoryMb(MemoryFigure which) {
+    return which == MemoryFigure::Total ? totalMemoryMb_ : availableMemoryMb_;
+}
 int MemorySystem::cpuUsagePercent() { return cpuUsage_; }
 void MemorySystem::openUrl(const std::string& address) { machine_.record("openUrl", {address}); }
 
-void MemorySystem::shutdownSystem(int mode, bool forced) {
-    machine_.record("shutdownSystem", {std::to_string(mode), forced ? "forced" : "normal"});
+void MemorySystem::shutdownSystem(ShutdownMode mode, bool forced) {
+    machine_.record("shutdownSystem", {std::to_string(static_cast<int>(mode)), forced ? "forced" : "normal"});
 }
 
 void MemorySystem::runProgram(const std::string& program, bool wait) {

@@ -442,7 +442,7 @@ void MemoryUi::trayEvent(const std::string& window, int code) {
     WindowState* w = find(window);
     if (!w || !program_ || !w->data->trayHandler || ended_) return;
     ++running_;
-    w->data->trayHandler(*program_, code);
+    w->data->trayHandler(*program_, static_cast<TrayCode>(code));
     --running_;
     if (running_ == 0) drainQueued();
 }

@@ -39,14 +39,14 @@ bool readValue(int root, const std::string& path, std::wstring& text) {
 }
 }  // namespace
 
-std::string Win32System::readRegistryText(int root, const std::string& path) {
+std::string Win32System::readRegistryText(RegistryRoot root, const std::string& path) {
     std::wstring text;
-    return readValue(root, path, text) ? narrow(text) : "";
+    return readValue(static_cast<int>(root), path, text) ? narrow(text) : "";
 }
 
-bool Win32System::registryValueExists(int root, const std::string& path) {
+bool Win32System::registryValueExists(RegistryRoot root, const std::string& path) {
     std::wstring text;
-    return readValue(root, path, text);
+    return readValue(static_cast<int>(root), path, text);
 }
 
 // The command is one program path: not split at spaces, no shell.

@@ -58,8 +58,8 @@ void Win32System::stopMusic() {
     if (scheduler) scheduler->closeTune();
 }
 
-void Win32System::shutdownSystem(int mode, bool forced) {
-    if (mode != 1) return;
+void Win32System::shutdownSystem(ShutdownMode mode, bool forced) {
+    if (mode != ShutdownMode::PowerOff) return;
     HANDLE token = nullptr;
     if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
         TOKEN_PRIVILEGES privileges{};

@@ -18,16 +18,16 @@ Win32System::ToolsState& state(Win32System& system) {
 }
 }  // namespace
 
-void Win32System::openControlPanelPage(int code) { win32::openControlPanelPage(code); }
-void Win32System::deleteJunkFiles(int area) { win32::deleteJunkFiles(area); }
-void Win32System::clearHistory(int trace) { win32::clearHistory(trace); }
+void Win32System::openControlPanelPage(ControlPanelPage page) { win32::openControlPanelPage(static_cast<int>(page)); }
+void Win32System::deleteJunkFiles(JunkArea area) { win32::deleteJunkFiles(static_cast<int>(area)); }
+void Win32System::clearHistory(HistoryTrace trace) { win32::clearHistory(static_cast<int>(trace)); }
 void Win32System::cpuInfo(CpuInfoRecord& record) { readCpuInfo(record); }
 void Win32System::diskInfo(DiskInfoRecord& record) { readSystemDiskInfo(record); }
-int Win32System::physicalMemoryMb(int which) { return win32::physicalMemoryMb(which); }
+int Win32System::physicalMemoryMb(MemoryFigure which) { return win32::physicalMemoryMb(static_cast<int>(which)); }
 int Win32System::cpuUsagePercent() { return state(*this).cpu.percent(); }
 
-std::string Win32System::findFile(const std::string& pattern, int mask, int, int& searchState) {
-    return narrow(state(*this).searches.find(wide(pattern), mask, searchState));
+std::string Win32System::findFile(const std::string& pattern, FileMask mask, int, int& searchState) {
+    return narrow(state(*this).searches.find(wide(pattern), static_cast<int>(mask), searchState));
 }
 
 void Win32System::endFileSearch(int& searchState) { state(*this).searches.end(searchState); }
@@ -36,18 +36,10 @@ bool Win32System::deleteFile(const std::string& path) { return deleteFileItself(
 
 // The program's text is UTF-8, so the directory comes as UTF-8 too (the same
 // bytes as the ANSI call for the usual ASCII path).
-unsigned Win32System::GetWindowsDirectoryA(char* buffer, unsigned size) {
-    if (size == 0) return 0;
+std::string Win32System::GetWindowsDirectoryA() {
     wchar_t path[MAX_PATH + 1] = {};
     UINT n = GetWindowsDirectoryW(path, MAX_PATH + 1);
-    std::string text = n > 0 && n <= MAX_PATH ? narrow(path, static_cast<int>(n)) : std::string();
-    if (text.size() >= size) {  // too small: the size it needs, and an empty text
-        buffer[0] = '\0';
-        return static_cast<unsigned>(text.size() + 1);
-    }
-    std::copy(text.begin(), text.end(), buffer);
-    buffer[text.size()] = '\0';
-    return static_cast<unsigned>(text.size());
+    return n > 0 && n <= MAX_PATH ? narrow(path, static_cast<int>(n)) : std::string();
 }
 
 }  // namespace ql::win32

@@ -178,7 +178,7 @@ void Win32Ui::drainQueued() {
             case Pending::Tray:
                 if (w->data->trayHandler && program_) {
                     ++running_;
-                    w->data->trayHandler(*program_, e.code);
+                    w->data->trayHandler(*program_, static_cast<TrayCode>(e.code));
                     --running_;
                 }
                 break;

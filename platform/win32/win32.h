@@ -315,13 +315,13 @@ public:
     // Files
     std::string runDirectory() override;
     std::string exeFileName() override;
-    std::string findFile(const std::string& pattern, int mask, int flags, int& state) override;
+    std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) override;
     void endFileSearch(int& state) override;
     bool deleteFile(const std::string& path) override;
-    unsigned GetWindowsDirectoryA(char* buffer, unsigned size) override;
+    std::string GetWindowsDirectoryA() override;
     // Registry
-    std::string readRegistryText(int root, const std::string& path) override;
-    bool registryValueExists(int root, const std::string& path) override;
+    std::string readRegistryText(RegistryRoot root, const std::string& path) override;
+    bool registryValueExists(RegistryRoot root, const std::string& path) override;
     // Sound
     void playMidi(const std::string& midiFile) override;
     void stopMusic() override;
@@ -332,15 +332,15 @@ public:
     void removeAutostartEntry(const std::string& name) override;
     std::string protectSecret(const std::string& plain) override;
     std::string unprotectSecret(const std::string& protectedText) override;
-    void openControlPanelPage(int code) override;
-    void deleteJunkFiles(int area) override;
-    void clearHistory(int trace) override;
+    void openControlPanelPage(ControlPanelPage page) override;
+    void deleteJunkFiles(JunkArea area) override;
+    void clearHistory(HistoryTrace trace) override;
     void cpuInfo(CpuInfoRecord& record) override;
     void diskInfo(DiskInfoRecord& record) override;
-    int physicalMemoryMb(int which) override;
+    int physicalMemoryMb(MemoryFigure which) override;
     int cpuUsagePercent() override;
     void openUrl(const std::string& address) override;
-    void shutdownSystem(int mode, bool forced) override;
+    void shutdownSystem(ShutdownMode mode, bool forced) override;
     void runProgram(const std::string& program, bool wait) override;
     // Assets: RCDATA resources by name.
     std::string assetBytes(const std::string& name) override;
