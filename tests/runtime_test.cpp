@@ -40,25 +40,35 @@ std::vector<WindowData> orderWindows() {
     return {w, p};
 }
 
-TEST(RuntimeOrder, AnEventRaisedByAHandlerRunsAfterItCreatedAndDestroyedAtOnce) {
+// The two windows above on a fresh in-memory runtime, the focus in `first`;
+// `notes` gives what the handlers noted since.
+struct OrderApp {
     memory::Machine machine;
-    memory::MemoryUi ui{machine, orderWindows()};
+    memory::MemoryUi ui;
     memory::MemorySystem system{machine};
     Program program{ui, system};
-    ui.attach(program);
-    ui.loadStartWindow(window);
-    ASSERT_TRUE(ui.focus(window, "first"));
-    machine.calls.clear();
 
-    ui.advance(1000);
+    explicit OrderApp(std::vector<WindowData> windows) : ui(machine, std::move(windows)) {
+        ui.attach(program);
+        ui.loadStartWindow(window);
+        EXPECT_TRUE(ui.focus(window, "first"));
+        machine.calls.clear();
+    }
+    std::vector<std::string> notes() const {
+        std::vector<std::string> order;
+        for (const auto& c : machine.calls)
+            if (c.name == "messageBox") order.push_back(c.args[0]);
+        return order;
+    }
+};
 
-    std::vector<std::string> order;
-    for (const auto& c : machine.calls)
-        if (c.name == "messageBox") order.push_back(c.args[0]);
-    EXPECT_EQ(order, (std::vector<std::string>{"tick begins", "focus moved", "created of popup", "popup loaded",
-                                               "destroyed of popup", "tick ends", "lostFocus of first",
-                                               "lostFocus of second"}));
-    EXPECT_EQ(ui.focused(), std::string(window) + "/first");
+TEST(RuntimeOrder, AnEventRaisedByAHandlerRunsAfterItCreatedAndDestroyedAtOnce) {
+    OrderApp a(orderWindows());
+    a.ui.advance(1000);
+    EXPECT_EQ(a.notes(), (std::vector<std::string>{"tick begins", "focus moved", "created of popup", "popup loaded",
+                                                   "destroyed of popup", "tick ends", "lostFocus of first",
+                                                   "lostFocus of second"}));
+    EXPECT_EQ(a.ui.focused(), std::string(window) + "/first");
 }
 
 // A user action outside any handler runs its events at once and in its own
@@ -68,21 +78,9 @@ void onButtonClick(Program& p) { note(p, "click"); }
 TEST(RuntimeOrder, AUserClickRunsLostFocusFirstThenTheClick) {
     std::vector<WindowData> windows = orderWindows();
     windows[0].controls.push_back(control(Kind::Button, "button", "", 0, 60, 50, 20).on(Event::Click, onButtonClick));
-    memory::Machine machine;
-    memory::MemoryUi ui{machine, windows};
-    memory::MemorySystem system{machine};
-    Program program{ui, system};
-    ui.attach(program);
-    ui.loadStartWindow(window);
-    ASSERT_TRUE(ui.focus(window, "first"));
-    machine.calls.clear();
-
-    ASSERT_TRUE(ui.click(window, "button"));
-
-    std::vector<std::string> order;
-    for (const auto& c : machine.calls)
-        if (c.name == "messageBox") order.push_back(c.args[0]);
-    EXPECT_EQ(order, (std::vector<std::string>{"lostFocus of first", "click"}));
+    OrderApp a(windows);
+    ASSERT_TRUE(a.ui.click(window, "button"));
+    EXPECT_EQ(a.notes(), (std::vector<std::string>{"lostFocus of first", "click"}));
 }
 
 }  // namespace
