@@ -7,7 +7,9 @@
 // measured by the handles that are left. A separate executable, so that the
 // product itself takes no switch.
 #include "platform/win32/start.h"
-#include "platform/win32/win32.h"
+#include "platform/win32/system.h"
+#include "platform/win32/text.h"
+#include "platform/win32/ui.h"
 
 #include <psapi.h>
 

@@ -145,8 +145,8 @@ class Ui {
 public:
     virtual ~Ui() = default;
 
-    // Creates the start window as loadWindow does; the runtime then runs its
-    // message loop until that window is destroyed.
+    // Creates the start window as loadWindow does. Destroying it ends the
+    // program (the Win32 runtime's message loop, run by its entry, returns).
     virtual void loadStartWindow(const std::string& window) = 0;
 
     virtual void loadWindow(const std::string& window, const std::string& owner, bool modal) = 0;

@@ -1,6 +1,7 @@
 // The controls Windows draws: labels, buttons, check boxes, edit boxes,
 // group boxes, combo boxes, rules, status bars; timers and menus.
-#include "platform/win32/win32.h"
+#include "platform/win32/text.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

@@ -3,7 +3,8 @@
 // without one) the pane shows the address as text and the program goes on.
 // OLE is loaded only when the first address is given: a program kept in the
 // tray never pays for it.
-#include "platform/win32/win32.h"
+#include "platform/win32/text.h"
+#include "platform/win32/ui.h"
 
 #include <exdisp.h>
 #include <ole2.h>

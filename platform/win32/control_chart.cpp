@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/win32/drawn_control.h"
+#include "platform/win32/text.h"
 
 namespace ql::win32 {
 

@@ -1,7 +1,8 @@
 // The report list: one column headed by the caption.
 #include <algorithm>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/text.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/drawn_control.h"
+#include "platform/win32/text.h"
 
 namespace ql::win32 {
 

@@ -1,6 +1,7 @@
 // The tab control: its page captions are `items`; a control with this tab
 // control as parent and a page index shows only while that page is current.
-#include "platform/win32/win32.h"
+#include "platform/win32/text.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

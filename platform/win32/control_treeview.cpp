@@ -1,5 +1,6 @@
 // The tree view: one level of items, each with a tick box.
-#include "platform/win32/win32.h"
+#include "platform/win32/text.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

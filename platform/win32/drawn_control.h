@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/controls.h"
 
 namespace ql::win32 {
 

@@ -1,6 +1,7 @@
 // Registry reads of the local machine, starting programs and opening
 // addresses in the default browser.
-#include "platform/win32/win32.h"
+#include "platform/win32/system.h"
+#include "platform/win32/text.h"
 
 namespace ql::win32 {
 

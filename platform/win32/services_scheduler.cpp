@@ -1,6 +1,6 @@
 // The scheduler's system services: alarm tunes played from memory and the
 // forced shutdown.
-#include "platform/win32/win32.h"
+#include "platform/win32/system.h"
 
 #include <mmsystem.h>
 

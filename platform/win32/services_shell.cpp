@@ -4,7 +4,9 @@
 #include <raserror.h>
 #include <wincrypt.h>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/system.h"
+#include "platform/win32/text.h"
 
 namespace ql::win32 {
 

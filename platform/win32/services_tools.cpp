@@ -1,6 +1,7 @@
 // The services of the system tools: hardware facts, cleaning, control-panel
 // pages and the file search of the Prefetch job.
 #include "platform/win32/services_tools.h"
+#include "platform/win32/text.h"
 
 namespace ql::win32 {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/system.h"
 
 namespace ql::win32 {
 

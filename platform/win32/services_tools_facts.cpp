@@ -2,6 +2,7 @@
 // from the storage and geometry queries (which need no administrator rights),
 // memory and CPU load from the system's counters.
 #include "platform/win32/services_tools.h"
+#include "platform/win32/text.h"
 
 #include <cpuid.h>
 #include <winioctl.h>

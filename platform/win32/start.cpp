@@ -1,6 +1,7 @@
 #include "platform/win32/start.h"
 
-#include "platform/win32/win32.h"
+#include "platform/win32/system.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

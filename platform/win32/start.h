@@ -2,11 +2,10 @@
 // the benchmarks, which run the same program under a loop of their own.
 #pragma once
 
-#include <windows.h>
-
 #include <functional>
 
 #include "app/program.h"
+#include "platform/win32/api.h"
 
 namespace ql::win32 {
 

@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/settings.h"
-#include "platform/win32/win32.h"
+#include "platform/win32/text.h"
 
 namespace ql {
 namespace win32 {

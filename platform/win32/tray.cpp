@@ -2,7 +2,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/text.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

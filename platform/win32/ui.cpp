@@ -1,12 +1,17 @@
 // The window runtime over Win32: windows from window data, their properties,
 // the event queue and the message loop.
-#include <algorithm>
+#include "platform/win32/ui.h"
 
-#include "platform/win32/win32.h"
+#include <algorithm>
+#include <deque>
+
+#include "platform/win32/text.h"
 
 namespace ql::win32 {
 
 namespace {
+// Posted to the dispatcher window to run the queued events.
+const UINT drainEventsMessage = WM_APP + 2;
 const wchar_t* const windowClass = L"QlWindow";
 const wchar_t* const dispatcherClass = L"QlDispatch";
 
@@ -30,6 +35,21 @@ LRESULT CALLBACK dispatcherProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 }  // namespace
 
+struct Win32Ui::Pending {
+    enum What { ControlEvent, WindowEvent, Tray, Close } what;
+    long long serial;
+    std::string control;
+    Event event;
+    int code;
+};
+
+struct Win32Ui::Queue {
+    HWND dispatcher = nullptr;  // a message-only window that runs queued events
+    std::deque<Pending> pending;
+    bool drainPosted = false;
+    int running = 0;  // a handler is running
+};
+
 // A change made by the program's own code: Win32's notifications about it
 // raise no event.
 struct Win32Ui::Writing {
@@ -41,7 +61,7 @@ struct Win32Ui::Writing {
 };
 
 Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& assets)
-    : instance_(instance), windowData_(std::move(windows)), assets_(assets) {
+    : instance_(instance), windowData_(std::move(windows)), assets_(assets), queue_(std::make_unique<Queue>()) {
     registerCommonControls();  // before the first window and its controls
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -59,15 +79,15 @@ Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& as
     dc.hInstance = instance_;
     dc.lpszClassName = dispatcherClass;
     RegisterClassExW(&dc);
-    dispatcher_ = CreateWindowExW(0, dispatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
-    SetWindowLongPtrW(dispatcher_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    queue_->dispatcher = CreateWindowExW(0, dispatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
+    SetWindowLongPtrW(queue_->dispatcher, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 }
 
 Win32Ui::~Win32Ui() {
     endProgram();
-    if (dispatcher_) DestroyWindow(dispatcher_);
+    if (queue_->dispatcher) DestroyWindow(queue_->dispatcher);
     for (auto& f : fonts_) DeleteObject(f.second);
 }
 
@@ -124,12 +144,12 @@ void Win32Ui::fireNow(WindowRec* window, const std::string& control, Event event
     }
     for (const Binding& b : *events) {
         if (b.event != event) continue;
-        ++running_;
+        ++queue_->running;
         b.handler(*program_);
-        --running_;
+        --queue_->running;
     }
-    if (running_ == 0 && !pending_.empty() && !drainPosted_ && dispatcher_) {
-        drainPosted_ = PostMessageW(dispatcher_, drainEventsMessage, 0, 0) != 0;
+    if (queue_->running == 0 && !queue_->pending.empty() && !queue_->drainPosted && queue_->dispatcher) {
+        queue_->drainPosted = PostMessageW(queue_->dispatcher, drainEventsMessage, 0, 0) != 0;
     }
 }
 
@@ -138,12 +158,12 @@ void Win32Ui::queue(Pending event) {
     // A tick, a move or a resize already waiting stands for this one too.
     if (event.what != Pending::Close && event.what != Pending::Tray &&
         (event.event == Event::Tick || event.event == Event::MouseMoved || event.event == Event::Resized)) {
-        for (const Pending& p : pending_)
+        for (const Pending& p : queue_->pending)
             if (p.what == event.what && p.serial == event.serial && p.control == event.control && p.event == event.event)
                 return;
     }
-    pending_.push_back(std::move(event));
-    if (!drainPosted_ && dispatcher_) drainPosted_ = PostMessageW(dispatcher_, drainEventsMessage, 0, 0) != 0;
+    queue_->pending.push_back(std::move(event));
+    if (!queue_->drainPosted && queue_->dispatcher) queue_->drainPosted = PostMessageW(queue_->dispatcher, drainEventsMessage, 0, 0) != 0;
 }
 
 void Win32Ui::raise(const WindowRec& window, const std::string& control, Event event) {
@@ -154,7 +174,7 @@ void Win32Ui::tick(WindowRec& window, const std::string& timer) {
     // A timer ticks from the window's own procedure, where nothing of the
     // timer is used after its handler: with no handler running and none
     // waiting, the tick runs at once (the common case, every second).
-    if (running_ || !pending_.empty() || ended_) return raise(window, timer, Event::Tick);
+    if (queue_->running || !queue_->pending.empty() || ended_) return raise(window, timer, Event::Tick);
     fireNow(&window, timer, Event::Tick);
 }
 
@@ -165,21 +185,21 @@ void Win32Ui::raiseTray(const WindowRec& window, int code) {
 void Win32Ui::raiseClose(const WindowRec& window) { queue({Pending::Close, window.serial, "", Event::Destroyed, 0}); }
 
 void Win32Ui::drainQueued() {
-    drainPosted_ = false;
+    queue_->drainPosted = false;
     // Inside a handler (a message box or a menu runs its own loop): the
     // events wait until that handler has returned.
-    if (running_) return;
-    while (!pending_.empty() && !ended_) {
-        Pending e = std::move(pending_.front());
-        pending_.pop_front();
+    if (queue_->running) return;
+    while (!queue_->pending.empty() && !ended_) {
+        Pending e = std::move(queue_->pending.front());
+        queue_->pending.pop_front();
         WindowRec* w = find(e.serial);
         if (!w) continue;
         switch (e.what) {
             case Pending::Tray:
                 if (w->data->trayHandler && program_) {
-                    ++running_;
+                    ++queue_->running;
                     w->data->trayHandler(*program_, static_cast<TrayCode>(e.code));
-                    --running_;
+                    --queue_->running;
                 }
                 break;
             case Pending::Close: destroyWindow(w->data->name); break;
@@ -309,7 +329,7 @@ void Win32Ui::destroyWindow(const std::string& window) {
 void Win32Ui::endProgram() {
     if (ended_) return;
     ended_ = true;
-    pending_.clear();
+    queue_->pending.clear();
     Writing writing(*this);
     while (!windows_.empty()) {
         WindowRec& w = *windows_.back();

@@ -3,7 +3,7 @@
 // background, drawn by the runtime.
 #include <vector>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/ui.h"
 
 namespace ql::win32 {
 

@@ -1,9 +1,10 @@
 // A probe for the end-to-end tests: prints, as UTF-8 lines, the texts of the
 // child windows of every top-level window whose title is the argument (the
 // static text of a message box, for example). Exit code 1 when there is none.
-#include "platform/win32/win32.h"
+#include "platform/win32/api.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 

@@ -1,0 +1,64 @@
+// The system services on Windows: clock, files, registry, sound, the
+// services of the tool pages, and the assets built into the executable.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/system.h"
+#include "platform/win32/api.h"
+
+namespace ql::win32 {
+
+class Win32System : public System {
+public:
+    Win32System();
+    ~Win32System() override;
+
+    // Clock
+    DateTime now() override;
+    std::string dateTimeText(const DateTime& when) override;
+    // Files
+    std::string runDirectory() override;
+    std::string exeFileName() override;
+    std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) override;
+    void endFileSearch(int& state) override;
+    bool deleteFile(const std::string& path) override;
+    std::string GetWindowsDirectoryA() override;
+    // Registry
+    std::string readRegistryText(RegistryRoot root, const std::string& path) override;
+    bool registryValueExists(RegistryRoot root, const std::string& path) override;
+    // Sound
+    void playMidi(const std::string& midiFile) override;
+    void stopMusic() override;
+    // Services
+    void enableVisualStyles(int on) override;
+    void dialConnection(const std::string& connection, const std::string& user, const std::string& password) override;
+    void addAutostartEntry(const std::string& name, const std::string& command) override;
+    void removeAutostartEntry(const std::string& name) override;
+    std::string protectSecret(const std::string& plain) override;
+    std::string unprotectSecret(const std::string& protectedText) override;
+    void openControlPanelPage(ControlPanelPage page) override;
+    void deleteJunkFiles(JunkArea area) override;
+    void clearHistory(HistoryTrace trace) override;
+    void cpuInfo(CpuInfoRecord& record) override;
+    void diskInfo(DiskInfoRecord& record) override;
+    int physicalMemoryMb(MemoryFigure which) override;
+    int cpuUsagePercent() override;
+    void openUrl(const std::string& address) override;
+    void shutdownSystem(ShutdownMode mode, bool forced) override;
+    void runProgram(const std::string& program, bool wait) override;
+    // Assets: RCDATA resources by name.
+    std::string assetBytes(const std::string& name) override;
+
+    // State of a family of services, made by that family's file when it
+    // first needs it and freed by the deleter it gives.
+    template <class T>
+    using Owned = std::unique_ptr<T, void (*)(T*)>;
+    struct ToolsState;
+    struct SchedulerState;
+    Owned<ToolsState> tools{nullptr, nullptr};
+    Owned<SchedulerState> scheduler{nullptr, nullptr};
+};
+
+}  // namespace ql::win32

@@ -1,0 +1,138 @@
+// The window runtime over Win32: the loaded windows, their properties and
+// the user events, queued while a handler runs and run after it returns.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/assets.h"
+#include "platform/win32/api.h"
+#include "platform/win32/controls.h"
+#include "platform/window.h"
+
+namespace ql::win32 {
+
+// The message the tray icon sends to its window.
+const UINT trayCallbackMessage = WM_APP + 1;
+
+// A loaded window.
+struct WindowRec {
+    Win32Ui* ui = nullptr;
+    const WindowData* data = nullptr;
+    long long serial = 0;
+    HWND hwnd = nullptr;
+    std::string owner;
+    bool modal = false;
+    std::vector<std::unique_ptr<Control>> controls;
+    std::map<std::string, Picture> pictures;  // by asset name, freed with the window
+    bool trayUp = false;
+    HICON trayIcon = nullptr;
+    std::wstring trayTip;
+    HMENU openMenu = nullptr;
+
+    Control* find(const std::string& name) const;
+    Control* byId(int id) const;
+    const Picture& picture(Win32Ui& ui, const std::string& name);
+};
+
+class Win32Ui : public Ui {
+public:
+    Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& assets);
+    ~Win32Ui() override;
+    void attach(Program& program) { program_ = &program; }
+    // Runs until the start window is destroyed; gives the exit code.
+    int runMessageLoop();
+
+    // --- Ui ---
+    void loadStartWindow(const std::string& window) override;
+    void loadWindow(const std::string& window, const std::string& owner, bool modal) override;
+    void destroyWindow(const std::string& window) override;
+    bool isLoaded(const std::string& window) const override;
+    int readInt(const Ref& ref, Prop prop) override;
+    void writeInt(const Ref& ref, Prop prop, int value) override;
+    std::string readText(const Ref& ref, Prop prop) override;
+    void writeText(const Ref& ref, Prop prop, const std::string& value) override;
+    void writeReal(const Ref& ref, Prop prop, double value) override;
+    void messageBox(const std::string& text, int flags, const std::string& title) override;
+    void setFocus(const Ref& control) override;
+    void moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top,
+                       std::optional<int> width, std::optional<int> height) override;
+    int screenWidth() override;
+    int screenHeight() override;
+    int pointerX() override;
+    void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
+    void setTrayIcon(const std::string& window) override;
+    void popupMenu(const std::string& window, const std::string& menu) override;
+    int treeItemChecked(const Ref& tree, int item) override;
+    void setTreeItemChecked(const Ref& tree, int item, int checked) override;
+    int listItemCount(const Ref& list) override;
+    int addListItem(const Ref& list, const std::string& caption) override;
+    std::string listItemText(const Ref& list, int item, int column) override;
+    void setListItemText(const Ref& list, int item, int column, const std::string& text) override;
+    void deleteListItem(const Ref& list, int item) override;
+    void setWindowShape(const std::string& window, const std::string& bitmap, unsigned transparent) override;
+
+    // --- for the controls ---
+    HINSTANCE instance() const { return instance_; }
+    Assets& assets() { return assets_; }
+    HFONT font(const Font& font);
+    // Queues a user event; handlers run one at a time, after the current one.
+    void raise(const WindowRec& window, const std::string& control, Event event);
+    void raiseTray(const WindowRec& window, int code);
+    // A timer's tick (from WM_TIMER of its window).
+    void tick(WindowRec& window, const std::string& timer);
+    // Runs the queued events (from the message posted to the dispatcher
+    // window; inside a handler it leaves them for later).
+    void drainQueued();
+    // The user closes a window through its system frame.
+    void raiseClose(const WindowRec& window);
+    // True while the program itself is changing windows or controls: the
+    // notifications Win32 sends for such changes raise no event.
+    bool codeIsWriting() const { return codeWriting_ > 0; }
+    // Shows and enables every control of the window as its flags, its data
+    // parents and the current tab pages say.
+    void applyStates(WindowRec& window);
+    // Puts every control of the window at its place (after a container moved).
+    void placeControls(WindowRec& window);
+
+    LRESULT windowMessage(WindowRec& window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    struct Pending;  // a queued event
+    struct Queue;    // the queued events and the window that runs them
+    struct Writing;  // marks a change made by the program's code
+
+    WindowRec* find(const std::string& window) const;
+    WindowRec* find(long long serial) const;
+    Control* find(const Ref& ref) const;
+    const WindowData* data(const std::string& window) const;
+    void fireNow(WindowRec* window, const std::string& control, Event event);
+    void queue(Pending event);
+    void removeTray(WindowRec& window);
+    void addTray(WindowRec& window, DWORD message);
+    void endProgram();
+    bool effectiveShown(const WindowRec& window, const Control& control) const;
+    bool effectiveEnabled(const WindowRec& window, const Control& control) const;
+    void place(Control& control);
+    void layout(WindowRec& window, Control& control);
+
+    HINSTANCE instance_;
+    std::vector<WindowData> windowData_;
+    Assets& assets_;
+    Program* program_ = nullptr;
+    std::vector<std::unique_ptr<WindowRec>> windows_;
+    long long nextSerial_ = 1;
+    std::string startWindow_;
+    bool ended_ = false;
+    std::unique_ptr<Queue> queue_;
+    int codeWriting_ = 0;
+    UINT taskbarCreated_ = 0;
+    std::map<std::string, HFONT> fonts_;
+    std::map<std::wstring, bool> faceInstalled_;
+};
+
+}  // namespace ql::win32
