@@ -6,6 +6,7 @@
 // Under Wine GetGuiResources gives 0, so the GDI objects in use are also
 // measured by the handles that are left. A separate executable, so that the
 // product itself takes no switch.
+#include "platform/win32/handles.h"
 #include "platform/win32/start.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
@@ -43,13 +44,12 @@ double privateCommittedKb() {
 // A leaked GDI object takes one handle from the process's limited table; the
 // handles that are left are counted by making brushes until none can be made.
 long long freeGdiHandles() {
-    std::vector<HBRUSH> made;
+    std::vector<ql::win32::Brush> made;  // deleted again as they go
     while (made.size() < 200000) {
-        HBRUSH b = CreateSolidBrush(RGB(1, 2, 3));
+        ql::win32::Brush b(CreateSolidBrush(RGB(1, 2, 3)));
         if (!b) break;
-        made.push_back(b);
+        made.push_back(std::move(b));
     }
-    for (HBRUSH b : made) DeleteObject(b);
     return static_cast<long long>(made.size());
 }
 

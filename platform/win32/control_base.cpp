@@ -96,11 +96,10 @@ Picture loadBmp(const std::string& bytes) {
     unsigned long long stride = ((static_cast<unsigned long long>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
     if (header.biCompression == BI_RGB && stride * static_cast<unsigned>(std::abs(header.biHeight)) > bytes.size() - file.bfOffBits)
         return p;
-    HDC screen = GetDC(nullptr);
-    p.bitmap = CreateDIBitmap(screen, &header, CBM_INIT, bytes.data() + file.bfOffBits, info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (p.bitmap) p.width = header.biWidth, p.height = std::abs(header.biHeight);
-    return p;
+    WindowDc screen(nullptr);
+    Bitmap bitmap(CreateDIBitmap(screen.get(), &header, CBM_INIT, bytes.data() + file.bfOffBits, info, DIB_RGB_COLORS));
+    if (!bitmap) return p;
+    return Picture(std::move(bitmap), header.biWidth, std::abs(header.biHeight));
 }
 
 }  // namespace
@@ -112,13 +111,13 @@ Picture loadPicture(const std::string& bytes) {
 }
 
 bool drawPicture(HDC dc, const Picture& picture, const RECT& area) {
-    if (!picture.bitmap) return false;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture.bitmap);
-    int w = std::min<int>(picture.width, area.right - area.left), h = std::min<int>(picture.height, area.bottom - area.top);
-    BitBlt(dc, area.left, area.top, w, h, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    if (!picture.bitmap()) return false;
+    int w = std::min<int>(picture.width(), area.right - area.left), h = std::min<int>(picture.height(), area.bottom - area.top);
+    {
+        MemoryDc source = memoryDcLike(dc);
+        Selection selected(source.get(), picture.bitmap());
+        BitBlt(dc, area.left, area.top, w, h, source.get(), 0, 0, SRCCOPY);
+    }
     // Beyond the picture: the face colour.
     RECT right{area.left + w, area.top, area.right, area.bottom}, below{area.left, area.top + h, area.left + w, area.bottom};
     if (right.left < right.right) FillRect(dc, &right, GetSysColorBrush(COLOR_BTNFACE));
@@ -138,28 +137,25 @@ void paintParentBackground(HWND child, HDC dc) {
 }
 
 HBRUSH BehindBrush::get(HWND child) {
-    if (brush_ || !child) return brush_;
+    if (brush_ || !child) return brush_.get();
     RECT area;
     GetClientRect(child, &area);
     if (area.right <= 0 || area.bottom <= 0) return nullptr;
-    HDC screen = GetDC(child);
-    HDC dc = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, area.right, area.bottom);
-    HGDIOBJ old = SelectObject(dc, bitmap_);
-    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    paintParentBackground(child, dc);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    ReleaseDC(child, screen);
-    brush_ = CreatePatternBrush(bitmap_);
-    return brush_;
+    {
+        WindowDc screen(child);
+        MemoryDc dc = memoryDcLike(screen.get());
+        bitmap_.reset(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
+        Selection selected(dc.get(), bitmap_.get());
+        FillRect(dc.get(), &area, GetSysColorBrush(COLOR_BTNFACE));
+        paintParentBackground(child, dc.get());
+    }
+    brush_.reset(CreatePatternBrush(bitmap_.get()));
+    return brush_.get();
 }
 
 void BehindBrush::reset() {
-    if (brush_) DeleteObject(brush_);
-    if (bitmap_) DeleteObject(bitmap_);
-    brush_ = nullptr;
-    bitmap_ = nullptr;
+    brush_.reset();
+    bitmap_.reset();
 }
 
 void invalidate(HWND hwnd, BOOL erase) {
@@ -189,17 +185,14 @@ bool isParentNotice(UINT msg) {
 void drawFallback(HDC dc, const RECT& area, const std::string& caption, HFONT font, bool raised, bool hot) {
     RECT r = area;
     COLORREF face = raised ? (hot ? RGB(214, 230, 250) : GetSysColor(COLOR_BTNFACE)) : RGB(62, 112, 170);
-    HBRUSH brush = CreateSolidBrush(face);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    FillRect(dc, &r, Brush(CreateSolidBrush(face)).get());
     if (raised) DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
     if (caption.empty()) return;
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    Selection selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, raised ? GetSysColor(COLOR_BTNTEXT) : RGB(255, 255, 255));
     std::wstring text = wide(caption);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
 }
 
 }  // namespace ql::win32

@@ -46,21 +46,20 @@ public:
 
     // Makes the browser in the pane; false when the system has none.
     bool open() {
-        IUnknown* engine = nullptr;  // the HTML engine, without which no page shows
-        if (FAILED(ole_.createInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-                                    reinterpret_cast<void**>(&engine))))
-            return false;
-        engine->Release();
-        if (FAILED(ole_.createInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
-                                    reinterpret_cast<void**>(&object_))))
+        {
+            ComPtr<IUnknown> engine;  // the HTML engine, without which no page shows
+            if (FAILED(ole_.createInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, engine.putVoid())))
+                return false;
+        }
+        if (FAILED(ole_.createInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, object_.putVoid())))
             return false;
         if (FAILED(object_->SetClientSite(this))) return close(), false;
         RECT r;
         GetClientRect(pane_, &r);
         if (FAILED(object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, this, 0, pane_, &r)) ||
-            FAILED(object_->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&browser_))))
+            FAILED(object_->QueryInterface(IID_IWebBrowser2, browser_.putVoid())))
             return close(), false;
-        object_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace_));
+        object_->QueryInterface(IID_IOleInPlaceObject, inPlace_.putVoid());
         browser_->put_Silent(VARIANT_TRUE);  // a page's script errors raise no dialog
         return true;
     }
@@ -82,14 +81,14 @@ public:
     }
 
     void close() {
-        if (inPlace_) inPlace_->InPlaceDeactivate(), inPlace_->Release(), inPlace_ = nullptr;
-        if (browser_) browser_->Release(), browser_ = nullptr;
+        if (inPlace_) inPlace_->InPlaceDeactivate();
+        inPlace_.reset();
+        browser_.reset();
         if (object_) {
             object_->Close(OLECLOSE_NOSAVE);
-            object_->SetClientSite(nullptr);
-            object_->Release();
-            object_ = nullptr;
+            object_->SetClientSite(nullptr);  // the object lets go of this site
         }
+        object_.reset();
     }
 
     // IUnknown
@@ -161,9 +160,9 @@ private:
     HWND pane_;
     const OleCalls& ole_;
     ULONG refs_ = 1;
-    IOleObject* object_ = nullptr;
-    IWebBrowser2* browser_ = nullptr;
-    IOleInPlaceObject* inPlace_ = nullptr;
+    ComPtr<IOleObject> object_;
+    ComPtr<IWebBrowser2> browser_;
+    ComPtr<IOleInPlaceObject> inPlace_;
 };
 
 class Browser;
@@ -173,7 +172,8 @@ class Browser : public Control {
 public:
     using Control::Control;
     ~Browser() override {
-        if (site_) site_->close(), site_->Release();
+        if (site_) site_->close();
+        site_.reset();  // before OLE ends
         if (oleStarted_) ole_.uninitialize();
     }
 
@@ -216,8 +216,8 @@ private:
         opened_ = true;
         if (!ole_.load()) return;
         oleStarted_ = SUCCEEDED(ole_.initialize(nullptr));
-        site_ = new Site(hwnd, ole_);
-        if (!site_->open()) site_->close(), site_->Release(), site_ = nullptr;
+        site_.reset(new Site(hwnd, ole_));  // holds the site's first reference
+        if (!site_->open()) site_->close(), site_.reset();
     }
 
     static LRESULT CALLBACK paneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -229,11 +229,12 @@ private:
             RECT r;
             GetClientRect(hwnd, &r);
             InflateRect(&r, -8, -8);
-            HGDIOBJ old = SelectObject(dc, b->font());
-            SetBkMode(dc, TRANSPARENT);
-            std::wstring text = wide(b->address_);
-            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-            SelectObject(dc, old);
+            {
+                Selection selected(dc, b->font());
+                SetBkMode(dc, TRANSPARENT);
+                std::wstring text = wide(b->address_);
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+            }
             EndPaint(hwnd, &ps);
             return 0;
         }
@@ -241,7 +242,7 @@ private:
     }
 
     OleCalls ole_;
-    Site* site_ = nullptr;
+    ComPtr<Site> site_;
     bool opened_ = false, oleStarted_ = false;
     std::string address_;
 };

@@ -58,7 +58,7 @@ private:
     }
 
     void draw(HDC dc, const RECT& r) override {
-        HGDIOBJ oldFont = SelectObject(dc, font());
+        Selection selectedFont(dc, font());
         FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
         FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
         SetBkMode(dc, TRANSPARENT);
@@ -78,10 +78,8 @@ private:
 
         int x = pie.right + 16, y = top + std::max(0, size / 2 - line);
         for (int i = 0; i < 2; ++i, y += line) {
-            HBRUSH brush = CreateSolidBrush(itemColours[i]);
             RECT swatch{x, y + (line - 12) / 2, x + 12, y + (line - 12) / 2 + 12};
-            FillRect(dc, &swatch, brush);
-            DeleteObject(brush);
+            FillRect(dc, &swatch, Brush(CreateSolidBrush(itemColours[i])).get());
             FrameRect(dc, &swatch, GetSysColorBrush(COLOR_BTNSHADOW));
             std::string legend = (i < (int)data.items.size() ? data.items[i] : std::string()) +
                                  std::to_string(static_cast<long long>(std::llround(values_[i])));
@@ -89,23 +87,24 @@ private:
             RECT area{x + 18, y, r.right - 4, y + line};
             DrawTextW(dc, text.c_str(), -1, &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
-
-        SelectObject(dc, oldFont);
     }
 
     // Item 0 is the slice from the top, clockwise; item 1 the rest.
     void drawPie(HDC dc, const RECT& area) {
         if (area.right - area.left < 4) return;
         double a = std::max(0.0, values_[0]), b = std::max(0.0, values_[1]), total = a + b;
-        HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-        HGDIOBJ oldPen = SelectObject(dc, pen);
-        HBRUSH rest = CreateSolidBrush(total > 0 ? itemColours[1] : GetSysColor(COLOR_BTNFACE));
-        HGDIOBJ oldBrush = SelectObject(dc, rest);
+        // The pen and brushes are declared before their selections, so they
+        // leave the DC before they are deleted.
+        Pen pen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+        Brush rest(CreateSolidBrush(total > 0 ? itemColours[1] : GetSysColor(COLOR_BTNFACE)));
+        Brush slice;
+        Selection selectedPen(dc, pen.get());
+        Selection selectedBrush(dc, rest.get());
         Ellipse(dc, area.left, area.top, area.right, area.bottom);
         double sweep = total > 0 ? 360.0 * a / total : 0;
         if (sweep > 0.5) {
-            HBRUSH slice = CreateSolidBrush(itemColours[0]);
-            SelectObject(dc, slice);
+            slice.reset(CreateSolidBrush(itemColours[0]));
+            selectedBrush.select(slice.get());
             if (sweep >= 359.5) {
                 Ellipse(dc, area.left, area.top, area.right, area.bottom);
             } else {
@@ -116,13 +115,7 @@ private:
                     (int)std::lround(cy - radius * std::sin(from)), (int)std::lround(cx + radius * std::cos(to)),
                     (int)std::lround(cy - radius * std::sin(to)));
             }
-            SelectObject(dc, rest);
-            DeleteObject(slice);
         }
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
-        DeleteObject(rest);
-        DeleteObject(pen);
     }
 
     std::string title_;

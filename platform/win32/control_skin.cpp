@@ -33,7 +33,6 @@ public:
 class TextLabel : public DrawnControl {
 public:
     using DrawnControl::DrawnControl;
-    ~TextLabel() override { forgetBehind(); }
     void create() override { createDrawn(L"QlText", 0); }
     bool writeText(Prop prop, const std::string& value) override {
         // The same text again changes nothing on the screen.
@@ -62,11 +61,9 @@ public:
     void draw(HDC dc, const RECT& area) override {
         if (!behind_) keepBehind(dc, area);
         if (behind_) {
-            HDC source = CreateCompatibleDC(dc);
-            HGDIOBJ old = SelectObject(source, behind_);
-            BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source, 0, 0, SRCCOPY);
-            SelectObject(source, old);
-            DeleteDC(source);
+            MemoryDc source = memoryDcLike(dc);
+            Selection selected(source.get(), behind_.get());
+            BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(), 0, 0, SRCCOPY);
         } else {
             paintParentBackground(hwnd, dc);
         }
@@ -77,14 +74,13 @@ public:
             DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
             return;
         }
-        HGDIOBJ old = SelectObject(dc, font());
+        Selection selected(dc, font());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, !IsWindowEnabled(hwnd) ? GetSysColor(COLOR_GRAYTEXT) : dark_ ? RGB(255, 255, 255) : RGB(0, 0, 0));
         RECT r = area;
         UINT format = DT_NOPREFIX | DT_LEFT;
         format |= label || text.find(L'\n') != std::wstring::npos ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
-        SelectObject(dc, old);
     }
 
 private:
@@ -92,13 +88,11 @@ private:
     // from it whether the text should be light (on a dark picture) or dark.
     void keepBehind(HDC like, const RECT& area) {
         int w = std::max<int>(1, area.right - area.left), h = std::max<int>(1, area.bottom - area.top);
-        HDC dc = CreateCompatibleDC(like);
-        behind_ = CreateCompatibleBitmap(like, w, h);
-        if (!dc || !behind_) {
-            if (dc) DeleteDC(dc);
-            return forgetBehind();
-        }
-        HGDIOBJ old = SelectObject(dc, behind_);
+        MemoryDc memory = memoryDcLike(like);
+        behind_.reset(CreateCompatibleBitmap(like, w, h));
+        if (!memory || !behind_) return forgetBehind();
+        HDC dc = memory.get();
+        Selection selected(dc, behind_.get());
         RECT all{0, 0, w, h};
         FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
         paintParentBackground(hwnd, dc);
@@ -111,15 +105,10 @@ private:
                 ++samples;
             }
         dark_ = samples > 0 && light / samples < 128;
-        SelectObject(dc, old);
-        DeleteDC(dc);
     }
-    void forgetBehind() {
-        if (behind_) DeleteObject(behind_);
-        behind_ = nullptr;
-    }
+    void forgetBehind() { behind_.reset(); }
 
-    HBITMAP behind_ = nullptr;
+    Bitmap behind_;
     bool dark_ = false;
 };
 
@@ -173,7 +162,7 @@ public:
     }
     void draw(HDC dc, const RECT& area) override {
         bool highlighted = (hot_ || pressed_) && IsWindowEnabled(hwnd);
-        const Picture& shown = highlighted && picture(1).bitmap ? picture(1) : picture(0);
+        const Picture& shown = highlighted && picture(1).bitmap() ? picture(1) : picture(0);
         if (!drawPicture(dc, shown, area)) drawFallback(dc, area, data.caption, font(), true, highlighted);
     }
 

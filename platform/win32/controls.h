@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/win32/api.h"
+#include "platform/win32/handles.h"
 #include "platform/window.h"
 
 namespace ql::win32 {
@@ -14,10 +16,23 @@ namespace ql::win32 {
 class Win32Ui;
 struct WindowRec;
 
-// A picture loaded from an asset (BMP, or PNG/JPEG/GIF through WIC).
-struct Picture {
-    HBITMAP bitmap = nullptr;
-    int width = 0, height = 0;
+// A picture loaded from an asset (BMP, or PNG/JPEG/GIF through WIC). It owns
+// its bitmap, which goes with it; it moves and never copies.
+class Picture {
+public:
+    Picture() = default;
+    Picture(Bitmap bitmap, int width, int height) : bitmap_(std::move(bitmap)), width_(width), height_(height) {}
+    Picture(Picture&&) = default;
+    Picture& operator=(Picture&&) = default;
+    ~Picture() = default;
+
+    HBITMAP bitmap() const { return bitmap_.get(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    Bitmap bitmap_;
+    int width_ = 0, height_ = 0;
 };
 Picture loadPicture(const std::string& bytes);
 // A compressed picture (PNG and the other formats the system reads).
@@ -29,16 +44,12 @@ void paintParentBackground(HWND child, HDC dc);
 // A brush of what lies behind a child window, for its WM_CTLCOLOR* answer.
 class BehindBrush {
 public:
-    BehindBrush() = default;
-    ~BehindBrush() { reset(); }
-    BehindBrush(const BehindBrush&) = delete;
-    BehindBrush& operator=(const BehindBrush&) = delete;
     HBRUSH get(HWND child);
     void reset();
 
 private:
-    HBITMAP bitmap_ = nullptr;
-    HBRUSH brush_ = nullptr;
+    Bitmap bitmap_;
+    Brush brush_;
 };
 // Asks for a control to be repainted. A window that does not show now is
 // painted whole when it shows, so it is left alone: under Wine each request

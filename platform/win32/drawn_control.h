@@ -39,14 +39,11 @@ protected:
     void paintBuffered(HDC target, Paint paint) {
         RECT area;
         GetClientRect(hwnd, &area);
-        HDC dc = CreateCompatibleDC(target);
-        HBITMAP bitmap = CreateCompatibleBitmap(target, std::max<int>(1, area.right), std::max<int>(1, area.bottom));
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        paint(dc, area);
-        BitBlt(target, 0, 0, area.right, area.bottom, dc, 0, 0, SRCCOPY);
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
+        MemoryDc dc = memoryDcLike(target);
+        Bitmap bitmap(CreateCompatibleBitmap(target, std::max<int>(1, area.right), std::max<int>(1, area.bottom)));
+        Selection selected(dc.get(), bitmap.get());
+        paint(dc.get(), area);
+        BitBlt(target, 0, 0, area.right, area.bottom, dc.get(), 0, 0, SRCCOPY);
     }
     LRESULT paintMessage(UINT msg, WPARAM wParam) {
         if (msg == WM_PRINTCLIENT) {

@@ -14,17 +14,17 @@ namespace {
 // Decodes the first frame with a factory made in an initialised apartment.
 Picture decode(IWICImagingFactory* factory, const std::string& bytes) {
     Picture p;
-    IWICStream* stream = nullptr;
-    IWICBitmapDecoder* decoder = nullptr;
-    IWICBitmapFrameDecode* frame = nullptr;
-    IWICFormatConverter* converter = nullptr;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
     UINT width = 0, height = 0;
     auto* data = reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()));
-    if (SUCCEEDED(factory->CreateStream(&stream)) &&
+    if (SUCCEEDED(factory->CreateStream(stream.put())) &&
         SUCCEEDED(stream->InitializeFromMemory(data, static_cast<DWORD>(bytes.size()))) &&
-        SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
-        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
-        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+        SUCCEEDED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.put())) &&
+        SUCCEEDED(decoder->GetFrame(0, frame.put())) && SUCCEEDED(factory->CreateFormatConverter(converter.put())) &&
+        SUCCEEDED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                         WICBitmapPaletteTypeCustom)) &&
         SUCCEEDED(converter->GetSize(&width, &height)) && width > 0 && height > 0 && width <= 16384 &&
         height <= 16384) {
@@ -36,18 +36,11 @@ Picture decode(IWICImagingFactory* factory, const std::string& bytes) {
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         UINT stride = width * 4;
-        if (bitmap && SUCCEEDED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
-            p.bitmap = bitmap, p.width = static_cast<int>(width), p.height = static_cast<int>(height);
-        } else if (bitmap) {
-            DeleteObject(bitmap);
-        }
+        if (bitmap && SUCCEEDED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits))))
+            p = Picture(std::move(bitmap), static_cast<int>(width), static_cast<int>(height));
     }
-    if (converter) converter->Release();
-    if (frame) frame->Release();
-    if (decoder) decoder->Release();
-    if (stream) stream->Release();
     return p;
 }
 
@@ -58,24 +51,23 @@ Picture loadThroughWic(const std::string& bytes) {
     using Uninitialize = void(WINAPI*)();
     using Create = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
     Picture p;
-    HMODULE ole = LoadLibraryW(L"ole32.dll");
-    auto initialize = procAddress<Initialize>(ole, "CoInitializeEx");
-    auto uninitialize = procAddress<Uninitialize>(ole, "CoUninitialize");
-    auto create = procAddress<Create>(ole, "CoCreateInstance");
+    Library ole(LoadLibraryW(L"ole32.dll"));
+    auto initialize = procAddress<Initialize>(ole.get(), "CoInitializeEx");
+    auto uninitialize = procAddress<Uninitialize>(ole.get(), "CoUninitialize");
+    auto create = procAddress<Create>(ole.get(), "CoCreateInstance");
     if (initialize && uninitialize && create) {
         // S_FALSE (already initialised here, e.g. by the browser's OLE) is
         // balanced too; a thread of another model keeps its own.
         HRESULT initialized = initialize(nullptr, COINIT_APARTMENTTHREADED);
-        IWICImagingFactory* factory = nullptr;
-        if (SUCCEEDED(create(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                             reinterpret_cast<void**>(&factory))) &&
-            factory) {
-            p = decode(factory, bytes);
-            factory->Release();
+        {
+            ComPtr<IWICImagingFactory> factory;  // released before the apartment ends
+            if (SUCCEEDED(create(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                 factory.putVoid())) &&
+                factory)
+                p = decode(factory.get(), bytes);
         }
         if (SUCCEEDED(initialized)) uninitialize();
     }
-    if (ole) FreeLibrary(ole);
     return p;
 }
 

@@ -1,5 +1,6 @@
 // Registry reads of the local machine, starting programs and opening
 // addresses in the default browser.
+#include "platform/win32/handles.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
@@ -58,9 +59,8 @@ void Win32System::runProgram(const std::string& program, bool wait) {
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
-    if (wait) WaitForSingleObject(pi.hProcess, INFINITE);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    KernelHandle process(pi.hProcess), thread(pi.hThread);
+    if (wait) WaitForSingleObject(process.get(), INFINITE);
 }
 
 void Win32System::openUrl(const std::string& address) {

@@ -1,35 +1,32 @@
 // The scheduler's system services: alarm tunes played from memory and the
 // forced shutdown.
+#include "platform/win32/handles.h"
 #include "platform/win32/system.h"
+#include "platform/win32/system_state.h"
 
 #include <mmsystem.h>
 
 namespace ql::win32 {
 
-// The tune that plays: the MCI sequencer plays only from a file, so the bytes
-// go to a temporary file that lives while the tune is open. The multimedia
-// library is loaded with the first tune, not at the program's start.
-struct Win32System::SchedulerState {
-    using SendString = MCIERROR(WINAPI*)(LPCWSTR, LPWSTR, UINT, HWND);
-    SendString send = nullptr;
-    std::wstring tuneFile;
+bool Win32System::SchedulerState::loadMci() {
+    if (!send) {
+        winmm.reset(LoadLibraryW(L"winmm.dll"));
+        send = procAddress<SendString>(winmm.get(), "mciSendStringW");
+    }
+    return send != nullptr;
+}
 
-    bool loadMci() {
-        if (!send) send = procAddress<SendString>(LoadLibraryW(L"winmm.dll"), "mciSendStringW");
-        return send != nullptr;
-    }
-    void closeTune() {
-        if (send) send(L"close quorlin_tune", nullptr, 0, nullptr);
-        if (!tuneFile.empty()) DeleteFileW(tuneFile.c_str());
-        tuneFile.clear();
-    }
-    ~SchedulerState() { closeTune(); }
-};
+void Win32System::SchedulerState::closeTune() {
+    if (send) send(L"close quorlin_tune", nullptr, 0, nullptr);
+    if (!tuneFile.empty()) DeleteFileW(tuneFile.c_str());
+    tuneFile.clear();
+}
+
+Win32System::SchedulerState::~SchedulerState() { closeTune(); }
 
 namespace {
 Win32System::SchedulerState& schedulerState(Win32System& system) {
-    if (!system.scheduler)
-        system.scheduler = {new Win32System::SchedulerState, [](Win32System::SchedulerState* s) { delete s; }};
+    if (!system.scheduler) system.scheduler = std::make_unique<Win32System::SchedulerState>();
     return *system.scheduler;
 }
 }  // namespace
@@ -41,12 +38,12 @@ void Win32System::playMidi(const std::string& midiFile) {
     wchar_t directory[MAX_PATH + 1], path[MAX_PATH + 1];
     if (!GetTempPathW(MAX_PATH + 1, directory) || !GetTempFileNameW(directory, L"qlt", 0, path)) return;
     state.tuneFile = path;
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return state.closeTune();
+    KernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    if (!file) return state.closeTune();
     DWORD written = 0;
-    bool ok = WriteFile(file, midiFile.data(), static_cast<DWORD>(midiFile.size()), &written, nullptr) &&
+    bool ok = WriteFile(file.get(), midiFile.data(), static_cast<DWORD>(midiFile.size()), &written, nullptr) &&
               written == midiFile.size();
-    CloseHandle(file);
+    ok = file.close() && ok;
     if (!ok) return state.closeTune();
     // Where the machine has no MIDI output these fail quietly: no sound, no message.
     std::wstring open = L"open \"" + state.tuneFile + L"\" type sequencer alias quorlin_tune";
@@ -60,14 +57,13 @@ void Win32System::stopMusic() {
 
 void Win32System::shutdownSystem(ShutdownMode mode, bool forced) {
     if (mode != ShutdownMode::PowerOff) return;
-    HANDLE token = nullptr;
-    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+    KernelHandle token;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put())) {
         TOKEN_PRIVILEGES privileges{};
         privileges.PrivilegeCount = 1;
         privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
         if (LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid))
-            AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
-        CloseHandle(token);
+            AdjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr);
     }
     UINT how = EWX_POWEROFF | (forced ? EWX_FORCE : 0);
     ExitWindowsEx(how, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED);

@@ -5,6 +5,7 @@
 #include <wincrypt.h>
 
 #include "platform/win32/controls.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
 
@@ -24,6 +25,8 @@ VOID WINAPI dialProgress(UINT, RASCONNSTATE, DWORD) {}
 void Win32System::dialConnection(const std::string& connection, const std::string& user, const std::string& password) {
     using EnumEntries = DWORD(WINAPI*)(LPCWSTR, LPCWSTR, LPRASENTRYNAMEW, LPDWORD, LPDWORD);
     using Dial = DWORD(WINAPI*)(LPRASDIALEXTENSIONS, LPCWSTR, LPRASDIALPARAMSW, DWORD, LPVOID, LPHRASCONN);
+    // RAS stays loaded once it is: the dial goes on, and calls its notifier,
+    // after this returns.
     HMODULE ras = LoadLibraryW(L"rasapi32.dll");
     if (!ras) return;
     auto enumEntries = procAddress<EnumEntries>(ras, "RasEnumEntriesW");
@@ -64,20 +67,18 @@ const wchar_t* const runKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Ru
 }
 
 void Win32System::addAutostartEntry(const std::string& name, const std::string& command) {
-    HKEY key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, runKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    RegistryKey key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, runKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, key.put(), nullptr) != ERROR_SUCCESS)
         return;
     std::wstring value = wide(command);
-    RegSetValueExW(key, wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+    RegSetValueExW(key.get(), wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(key);
 }
 
 void Win32System::removeAutostartEntry(const std::string& name) {
-    HKEY key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, runKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
-    RegDeleteValueW(key, wide(name).c_str());
-    RegCloseKey(key);
+    RegistryKey key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, runKey, 0, KEY_SET_VALUE, key.put()) != ERROR_SUCCESS) return;
+    RegDeleteValueW(key.get(), wide(name).c_str());
 }
 
 // The data-protection API, for the current user, the result in hex. The
@@ -89,8 +90,8 @@ using UnprotectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPWSTR*, DATA_BLOB*, PVOID, 
 }  // namespace
 
 std::string Win32System::protectSecret(const std::string& plain) {
-    HMODULE crypt = LoadLibraryW(L"crypt32.dll");
-    auto protect = procAddress<ProtectFunction>(crypt, "CryptProtectData");
+    Library crypt(LoadLibraryW(L"crypt32.dll"));
+    auto protect = procAddress<ProtectFunction>(crypt.get(), "CryptProtectData");
     DATA_BLOB in{static_cast<DWORD>(plain.size()), reinterpret_cast<BYTE*>(const_cast<char*>(plain.data()))};
     DATA_BLOB out{};
     std::string text;
@@ -102,7 +103,6 @@ std::string Win32System::protectSecret(const std::string& plain) {
         }
         LocalFree(out.pbData);
     }
-    if (crypt) FreeLibrary(crypt);
     return text;
 }
 
@@ -115,8 +115,8 @@ std::string Win32System::unprotectSecret(const std::string& text) {
         if (hi < 0 || lo < 0) return "";
         bytes += static_cast<char>((hi << 4) | lo);
     }
-    HMODULE crypt = LoadLibraryW(L"crypt32.dll");
-    auto unprotect = procAddress<UnprotectFunction>(crypt, "CryptUnprotectData");
+    Library crypt(LoadLibraryW(L"crypt32.dll"));
+    auto unprotect = procAddress<UnprotectFunction>(crypt.get(), "CryptUnprotectData");
     DATA_BLOB in{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(&bytes[0])};
     DATA_BLOB out{};
     std::string plain;
@@ -125,7 +125,6 @@ std::string Win32System::unprotectSecret(const std::string& text) {
         SecureZeroMemory(out.pbData, out.cbData);
         LocalFree(out.pbData);
     }
-    if (crypt) FreeLibrary(crypt);
     return plain;
 }
 

@@ -1,20 +1,14 @@
 // The services of the system tools: hardware facts, cleaning, control-panel
 // pages and the file search of the Prefetch job.
 #include "platform/win32/services_tools.h"
+#include "platform/win32/system_state.h"
 #include "platform/win32/text.h"
 
 namespace ql::win32 {
 
-// What the tools keep between calls: the last CPU times and the open searches.
-struct Win32System::ToolsState {
-    CpuUsageMeter cpu;
-    FileSearches searches;
-};
-
 namespace {
 Win32System::ToolsState& state(Win32System& system) {
-    if (!system.tools)
-        system.tools = {new Win32System::ToolsState, [](Win32System::ToolsState* s) { delete s; }};
+    if (!system.tools) system.tools = std::make_unique<Win32System::ToolsState>();
     return *system.tools;
 }
 }  // namespace

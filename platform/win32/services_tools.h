@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/system.h"
 
 namespace ql::win32 {
@@ -41,16 +42,15 @@ bool deleteFileItself(const std::wstring& path);
 // 0x10, hidden ones only with 0x02, system ones only with 0x04.
 class FileSearches {
 public:
-    ~FileSearches();
     std::wstring find(const std::wstring& pattern, int mask, int& state);  // empty pattern: next
     void end(int& state);
 
 private:
     struct Search {
-        HANDLE handle;
-        int mask;
-        bool pending;  // `data` holds a match not yet looked at
-        WIN32_FIND_DATAW data;
+        FindHandle handle;
+        int mask = 0;
+        bool pending = false;  // `data` holds a match not yet looked at
+        WIN32_FIND_DATAW data{};
     };
     std::map<int, Search> searches_;
     int next_ = 1;

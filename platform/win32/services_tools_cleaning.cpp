@@ -8,6 +8,7 @@
 // - links and junctions are never entered;
 // - a folder that is a drive root or holds the system, the programs or the
 //   user's own folders is refused as a whole.
+#include "platform/win32/handles.h"
 #include "platform/win32/services_tools.h"
 
 #include <shellapi.h>
@@ -83,9 +84,9 @@ std::wstring finalPathOf(HANDLE h) {
 
 bool samePath(const std::wstring& a, const std::wstring& b) { return !a.empty() && lower(a) == lower(b); }
 
-HANDLE openItself(const std::wstring& path, DWORD access) {
-    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+KernelHandle openItself(const std::wstring& path, DWORD access) {
+    return KernelHandle(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
 DWORD attributesOf(HANDLE h) {
@@ -100,10 +101,9 @@ enum class Entry { Missing, Elsewhere, File, Folder, Link };
 // the name itself; Elsewhere when that handle leads out of the folder.
 Entry entryKind(const std::wstring& folder, const std::wstring& name) {
     std::wstring path = folder + L"\\" + name;
-    HANDLE h = openItself(path, FILE_READ_ATTRIBUTES);
-    if (h == INVALID_HANDLE_VALUE) return Entry::Missing;
-    DWORD a = samePath(finalPathOf(h), path) ? attributesOf(h) : INVALID_FILE_ATTRIBUTES;
-    CloseHandle(h);
+    KernelHandle h = openItself(path, FILE_READ_ATTRIBUTES);
+    if (!h) return Entry::Missing;
+    DWORD a = samePath(finalPathOf(h.get()), path) ? attributesOf(h.get()) : INVALID_FILE_ATTRIBUTES;
     if (a == INVALID_FILE_ATTRIBUTES) return Entry::Elsewhere;
     if (a & FILE_ATTRIBUTE_REPARSE_POINT) return Entry::Link;
     return a & FILE_ATTRIBUTE_DIRECTORY ? Entry::Folder : Entry::File;
@@ -114,22 +114,21 @@ Entry entryKind(const std::wstring& folder, const std::wstring& name) {
 // a folder and `filesOnly` is set.
 bool deleteEntry(const std::wstring& folder, const std::wstring& name, bool filesOnly) {
     std::wstring path = folder + L"\\" + name;
-    HANDLE h = openItself(path, DELETE | FILE_READ_ATTRIBUTES);
-    if (h == INVALID_HANDLE_VALUE) return false;  // in use, or gone
+    KernelHandle h = openItself(path, DELETE | FILE_READ_ATTRIBUTES);
+    if (!h) return false;  // in use, or gone
     bool ok = false;
-    DWORD a = samePath(finalPathOf(h), path) ? attributesOf(h) : INVALID_FILE_ATTRIBUTES;
+    DWORD a = samePath(finalPathOf(h.get()), path) ? attributesOf(h.get()) : INVALID_FILE_ATTRIBUTES;
     if (a != INVALID_FILE_ATTRIBUTES && !(filesOnly && (a & FILE_ATTRIBUTE_DIRECTORY))) {
         FILE_DISPOSITION_INFO dispose{TRUE};
-        ok = SetFileInformationByHandle(h, FileDispositionInfo, &dispose, sizeof dispose) != 0;
+        ok = SetFileInformationByHandle(h.get(), FileDispositionInfo, &dispose, sizeof dispose) != 0;
     }
-    CloseHandle(h);  // the name goes when its last handle is closed
-    return ok;
+    return ok;  // the name goes when its last handle is closed, as `h` goes
 }
 
 void deleteInside(const std::wstring& folder, int depth) {
     WIN32_FIND_DATAW d;
-    HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &d);
-    if (h == INVALID_HANDLE_VALUE) return;
+    FindHandle h(FindFirstFileW((folder + L"\\*").c_str(), &d));
+    if (!h) return;
     do {
         std::wstring name = d.cFileName;
         if (name == L"." || name == L"..") continue;
@@ -143,25 +142,24 @@ void deleteInside(const std::wstring& folder, int depth) {
             case Entry::Missing:
             case Entry::Elsewhere: break;
         }
-    } while (FindNextFileW(h, &d));
-    FindClose(h);
+    } while (FindNextFileW(h.get(), &d));
 }
 
 // The final path of a folder, or empty when it is not one.
 std::wstring folderFinalPath(const std::wstring& folder) {
-    HANDLE h = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return {};
-    DWORD a = attributesOf(h);
-    std::wstring path = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) ? finalPathOf(h) : L"";
-    CloseHandle(h);
+    KernelHandle h(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!h) return {};
+    DWORD a = attributesOf(h.get());
+    std::wstring path = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) ? finalPathOf(h.get()) : L"";
     while (path.size() > 3 && path.back() == L'\\') path.pop_back();
     return path;
 }
 
 // WinINet, loaded when needed: the cache, history and cookie entries.
 void deleteUrlCacheEntries(const wchar_t* pattern) {
-    HMODULE wininet = LoadLibraryW(L"wininet.dll");
+    Library library(LoadLibraryW(L"wininet.dll"));
+    HMODULE wininet = library.get();
     if (!wininet) return;
     using First = HANDLE(WINAPI*)(LPCWSTR, LPINTERNET_CACHE_ENTRY_INFOW, LPDWORD);
     using Next = BOOL(WINAPI*)(HANDLE, LPINTERNET_CACHE_ENTRY_INFOW, LPDWORD);
@@ -193,20 +191,18 @@ void deleteUrlCacheEntries(const wchar_t* pattern) {
             close(find);
         }
     }
-    FreeLibrary(wininet);
 }
 
 // Deletes every value of a key of the current user (the key itself stays).
 void deleteRegistryValues(const wchar_t* key) {
-    HKEY k;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &k) != ERROR_SUCCESS) return;
+    RegistryKey k;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, k.put()) != ERROR_SUCCESS) return;
     for (DWORD index = 0;;) {
         wchar_t name[16384];
         DWORD length = 16384;
-        if (RegEnumValueW(k, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-        if (RegDeleteValueW(k, name) != ERROR_SUCCESS) ++index;  // one that cannot go is passed over
+        if (RegEnumValueW(k.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        if (RegDeleteValueW(k.get(), name) != ERROR_SUCCESS) ++index;  // one that cannot go is passed over
     }
-    RegCloseKey(k);
 }
 
 void cleanShellFolderContents(int csidl, const wchar_t* below = L"") {
@@ -243,8 +239,7 @@ void run(const std::wstring& program, const std::wstring& arguments) {
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
+        KernelHandle process(pi.hProcess), thread(pi.hThread);  // not waited for: let go at once
     }
 }
 
@@ -332,11 +327,6 @@ void openControlPanelPage(int code) {
     run(std::wstring(system) + L"\\control.exe", page);
 }
 
-FileSearches::~FileSearches() {
-    for (auto& s : searches_)
-        if (s.second.handle != INVALID_HANDLE_VALUE) FindClose(s.second.handle);
-}
-
 namespace {
 bool fits(const WIN32_FIND_DATAW& d, int mask) {
     std::wstring name = d.cFileName;
@@ -352,17 +342,17 @@ bool fits(const WIN32_FIND_DATAW& d, int mask) {
 std::wstring FileSearches::find(const std::wstring& pattern, int mask, int& state) {
     if (!pattern.empty()) {
         end(state);
-        Search s{INVALID_HANDLE_VALUE, mask, false, {}};
-        s.handle = FindFirstFileW(pattern.c_str(), &s.data);
-        s.pending = s.handle != INVALID_HANDLE_VALUE;
         state = next_++;
-        searches_[state] = s;
+        Search& s = searches_[state];
+        s.mask = mask;
+        s.handle.reset(FindFirstFileW(pattern.c_str(), &s.data));
+        s.pending = static_cast<bool>(s.handle);
     }
     auto it = searches_.find(state);
-    if (it == searches_.end() || it->second.handle == INVALID_HANDLE_VALUE) return {};
+    if (it == searches_.end() || !it->second.handle) return {};
     Search& s = it->second;
     for (;;) {
-        if (!s.pending && !FindNextFileW(s.handle, &s.data)) return {};
+        if (!s.pending && !FindNextFileW(s.handle.get(), &s.data)) return {};
         s.pending = false;
         if (fits(s.data, s.mask)) return s.data.cFileName;
     }
@@ -371,8 +361,7 @@ std::wstring FileSearches::find(const std::wstring& pattern, int mask, int& stat
 void FileSearches::end(int& state) {
     auto it = searches_.find(state);
     if (it == searches_.end()) return;
-    if (it->second.handle != INVALID_HANDLE_VALUE) FindClose(it->second.handle);
-    searches_.erase(it);
+    searches_.erase(it);  // its handle goes with it
 }
 
 }  // namespace ql::win32

@@ -1,6 +1,7 @@
 // Hardware facts: the processor from CPUID and the registry, the system disk
 // from the storage and geometry queries (which need no administrator rights),
 // memory and CPU load from the system's counters.
+#include "platform/win32/handles.h"
 #include "platform/win32/services_tools.h"
 #include "platform/win32/text.h"
 
@@ -96,9 +97,9 @@ void readCpuInfo(CpuInfoRecord& record) {
 
 namespace {
 
-HANDLE openDevice(const std::wstring& path) {
+KernelHandle openDevice(const std::wstring& path) {
     // No access rights asked: enough for the queries below, and open to every user.
-    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    return KernelHandle(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
 // The physical disk that holds the Windows directory, or the volume itself
@@ -107,14 +108,13 @@ std::wstring systemDiskPath() {
     wchar_t windows[MAX_PATH] = {};
     if (GetWindowsDirectoryW(windows, MAX_PATH) < 2 || windows[1] != L':') return L"\\\\.\\PhysicalDrive0";
     std::wstring volume = std::wstring(L"\\\\.\\") + windows[0] + L":";
-    HANDLE h = openDevice(volume);
-    if (h == INVALID_HANDLE_VALUE) return L"\\\\.\\PhysicalDrive0";
+    KernelHandle h = openDevice(volume);
+    if (!h) return L"\\\\.\\PhysicalDrive0";
     VOLUME_DISK_EXTENTS extents{};
     DWORD got = 0;
-    bool ok = DeviceIoControl(h, IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS, nullptr, 0, &extents, sizeof extents, &got,
+    bool ok = DeviceIoControl(h.get(), IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS, nullptr, 0, &extents, sizeof extents, &got,
                               nullptr) &&
               extents.NumberOfDiskExtents >= 1;
-    CloseHandle(h);
     return ok ? L"\\\\.\\PhysicalDrive" + std::to_wstring(extents.Extents[0].DiskNumber) : volume;
 }
 
@@ -128,8 +128,9 @@ std::string descriptorText(const std::vector<char>& buf, DWORD got, DWORD offset
 }  // namespace
 
 void readSystemDiskInfo(DiskInfoRecord& record) {
-    HANDLE h = openDevice(systemDiskPath());
-    if (h == INVALID_HANDLE_VALUE) return;
+    KernelHandle device = openDevice(systemDiskPath());
+    if (!device) return;
+    HANDLE h = device.get();
     STORAGE_PROPERTY_QUERY query{};
     query.PropertyId = StorageDeviceProperty;
     query.QueryType = PropertyStandardQuery;
@@ -159,7 +160,6 @@ void readSystemDiskInfo(DiskInfoRecord& record) {
     record.cylinders = static_cast<int>(g.Cylinders.QuadPart);
     // The disk's cache size is known only to the drive itself (ATA IDENTIFY),
     // which needs administrator rights to ask: it stays 0.
-    CloseHandle(h);
 }
 
 int physicalMemoryMb(int which) {

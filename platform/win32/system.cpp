@@ -1,5 +1,6 @@
 // The clock, the executable's place and the built-in assets.
 #include "platform/win32/system.h"
+#include "platform/win32/system_state.h"
 #include "platform/win32/text.h"
 
 namespace ql::win32 {

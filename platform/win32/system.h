@@ -51,14 +51,12 @@ public:
     // Assets: RCDATA resources by name.
     std::string assetBytes(const std::string& name) override;
 
-    // State of a family of services, made by that family's file when it
-    // first needs it and freed by the deleter it gives.
-    template <class T>
-    using Owned = std::unique_ptr<T, void (*)(T*)>;
+    // State of a family of services (system_state.h), made when the family
+    // first needs it.
     struct ToolsState;
     struct SchedulerState;
-    Owned<ToolsState> tools{nullptr, nullptr};
-    Owned<SchedulerState> scheduler{nullptr, nullptr};
+    std::unique_ptr<ToolsState> tools;
+    std::unique_ptr<SchedulerState> scheduler;
 };
 
 }  // namespace ql::win32

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace ql {
@@ -50,15 +51,15 @@ std::string gbkToUtf8(const std::string& gbk) {
 }
 
 bool readFileBytes(const std::string& path, std::string& bytes) {
-    HANDLE f = CreateFileW(win32::wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return false;
+    win32::KernelHandle f(CreateFileW(win32::wide(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f) return false;
     std::string out;
     char buffer[4096];
     DWORD got = 0;
     bool ok = true;
-    while ((ok = ReadFile(f, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) out.append(buffer, got);
-    CloseHandle(f);
+    while ((ok = ReadFile(f.get(), buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) out.append(buffer, got);
     if (!ok) return false;
     bytes = std::move(out);
     return true;
@@ -67,18 +68,18 @@ bool readFileBytes(const std::string& path, std::string& bytes) {
 bool replaceFileBytes(const std::string& path, const std::string& bytes) {
     std::wstring target = win32::wide(path);
     std::wstring temp = target + L".tmp";
-    HANDLE f = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return false;
+    win32::KernelHandle f(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f) return false;
     size_t done = 0;
     bool ok = true;
     while (ok && done < bytes.size()) {
         DWORD wrote = 0;
         DWORD chunk = (DWORD)std::min<size_t>(bytes.size() - done, 1 << 20);
-        ok = WriteFile(f, bytes.data() + done, chunk, &wrote, nullptr) != 0 && wrote > 0;
+        ok = WriteFile(f.get(), bytes.data() + done, chunk, &wrote, nullptr) != 0 && wrote > 0;
         done += wrote;
     }
-    ok = ok && FlushFileBuffers(f) != 0;
-    ok = CloseHandle(f) != 0 && ok;
+    ok = ok && FlushFileBuffers(f.get()) != 0;
+    ok = f.close() && ok;
     if (!ok || !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileW(temp.c_str());
         return false;

@@ -48,7 +48,7 @@ void Win32Ui::addTray(WindowRec& w, DWORD message) {
     nid.uID = 1;
     nid.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
     nid.uCallbackMessage = trayCallbackMessage;
-    nid.hIcon = w.trayIcon ? w.trayIcon : LoadIconW(instance_, MAKEINTRESOURCEW(1));
+    nid.hIcon = w.trayIcon ? w.trayIcon.get() : LoadIconW(instance_, MAKEINTRESOURCEW(1));
     if (!nid.hIcon) nid.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
     wcsncpy(nid.szTip, w.trayTip.c_str(), sizeof nid.szTip / sizeof nid.szTip[0] - 1);
     if (!Shell_NotifyIconW(message, &nid) && message == NIM_MODIFY) Shell_NotifyIconW(NIM_ADD, &nid);
@@ -62,19 +62,17 @@ void Win32Ui::removeTray(WindowRec& w) {
     nid.uID = 1;
     Shell_NotifyIconW(NIM_DELETE, &nid);
     w.trayUp = false;
-    if (w.trayIcon) DestroyIcon(w.trayIcon);
-    w.trayIcon = nullptr;
+    w.trayIcon.reset();
 }
 
 void Win32Ui::setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) {
     WindowRec* w = find(window);
     if (!w) return;
-    HICON old = w->trayIcon;
-    w->trayIcon = smallIconFromFile(icon);  // the exe's own icon when these bytes are no icon
+    Icon old = std::move(w->trayIcon);  // goes once the shell has the new one
+    w->trayIcon.reset(smallIconFromFile(icon));  // the exe's own icon when these bytes are no icon
     w->trayTip = wide(tip);
     addTray(*w, w->trayUp ? NIM_MODIFY : NIM_ADD);
     w->trayUp = true;
-    if (old) DestroyIcon(old);
 }
 
 void Win32Ui::setTrayIcon(const std::string& window) {

@@ -88,7 +88,6 @@ Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& as
 Win32Ui::~Win32Ui() {
     endProgram();
     if (queue_->dispatcher) DestroyWindow(queue_->dispatcher);
-    for (auto& f : fonts_) DeleteObject(f.second);
 }
 
 const WindowData* Win32Ui::data(const std::string& window) const {
@@ -318,8 +317,6 @@ void Win32Ui::destroyWindow(const std::string& window) {
         removeTray(*w);
         SetWindowLongPtrW(w->hwnd, GWLP_USERDATA, 0);
         DestroyWindow(w->hwnd);
-        for (auto& p : w->pictures)
-            if (p.second.bitmap) DeleteObject(p.second.bitmap);
         windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [&](const auto& p) { return p->serial == serial; }),
                        windows_.end());
     }
@@ -336,8 +333,6 @@ void Win32Ui::endProgram() {
         removeTray(w);
         SetWindowLongPtrW(w.hwnd, GWLP_USERDATA, 0);
         DestroyWindow(w.hwnd);
-        for (auto& p : w.pictures)
-            if (p.second.bitmap) DeleteObject(p.second.bitmap);
         windows_.pop_back();
     }
     PostQuitMessage(0);
@@ -675,8 +670,9 @@ HFONT Win32Ui::font(const Font& f) {
     std::string face = f.face.empty() ? "宋体" : f.face;
     int height = f.height > 0 ? f.height : 12;
     std::string key = face + "|" + std::to_string(height) + (f.bold ? "|b" : "");
+    const HFONT stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) return it->second ? it->second.get() : stock;
 
     auto installed = [&](const std::wstring& name) {
         auto known = faceInstalled_.find(name);
@@ -685,9 +681,8 @@ HFONT Win32Ui::font(const Font& f) {
         query.lfCharSet = DEFAULT_CHARSET;
         wcsncpy(query.lfFaceName, name.c_str(), LF_FACESIZE - 1);
         bool found = false;
-        HDC dc = GetDC(nullptr);
-        EnumFontFamiliesExW(dc, &query, faceFound, reinterpret_cast<LPARAM>(&found), 0);
-        ReleaseDC(nullptr, dc);
+        WindowDc screen(nullptr);
+        EnumFontFamiliesExW(screen.get(), &query, faceFound, reinterpret_cast<LPARAM>(&found), 0);
         faceInstalled_[name] = found;
         return found;
     };
@@ -709,10 +704,9 @@ HFONT Win32Ui::font(const Font& f) {
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfQuality = DEFAULT_QUALITY;
     wcsncpy(lf.lfFaceName, chosen.c_str(), LF_FACESIZE - 1);
-    HFONT made = CreateFontIndirectW(&lf);
-    if (!made) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    fonts_[key] = made;
-    return made;
+    GdiFont& made = fonts_[key];
+    made.reset(CreateFontIndirectW(&lf));
+    return made ? made.get() : stock;
 }
 
 }  // namespace ql::win32

@@ -12,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/win32/api.h"
 #include "platform/win32/controls.h"
+#include "platform/win32/handles.h"
 #include "platform/window.h"
 
 namespace ql::win32 {
@@ -30,7 +31,7 @@ struct WindowRec {
     std::vector<std::unique_ptr<Control>> controls;
     std::map<std::string, Picture> pictures;  // by asset name, freed with the window
     bool trayUp = false;
-    HICON trayIcon = nullptr;
+    Icon trayIcon;
     std::wstring trayTip;
     HMENU openMenu = nullptr;
 
@@ -131,7 +132,9 @@ private:
     std::unique_ptr<Queue> queue_;
     int codeWriting_ = 0;
     UINT taskbarCreated_ = 0;
-    std::map<std::string, HFONT> fonts_;
+    // Fonts made for the controls; an empty one stands for the stock GUI
+    // font, which is never deleted.
+    std::map<std::string, GdiFont> fonts_;
     std::map<std::wstring, bool> faceInstalled_;
 };
 

@@ -12,19 +12,18 @@ namespace {
 // cannot be read.
 std::vector<unsigned> picturePixels(const Picture& picture) {
     std::vector<unsigned> pixels;
-    if (!picture.bitmap || picture.width <= 0 || picture.height <= 0) return pixels;
+    const int width = picture.width(), height = picture.height();
+    if (!picture.bitmap() || width <= 0 || height <= 0) return pixels;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // top-down
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-    HDC screen = GetDC(nullptr);
-    int rows = GetDIBits(screen, picture.bitmap, 0, picture.height, pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (rows != picture.height) pixels.clear();
+    pixels.resize(static_cast<size_t>(width) * height);
+    int rows = GetDIBits(WindowDc(nullptr).get(), picture.bitmap(), 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    if (rows != height) pixels.clear();
     for (unsigned& p : pixels) p &= 0xFFFFFF;  // BGRA in memory is 0x00RRGGBB as a number
     return pixels;
 }
@@ -32,16 +31,17 @@ std::vector<unsigned> picturePixels(const Picture& picture) {
 
 // The region of the picture's pixels that are not `transparent` (0xRRGGBB),
 // as one rectangle per run of such pixels in a row.
-static HRGN regionFromPicture(const Picture& picture, unsigned transparent) {
+static Region regionFromPicture(const Picture& picture, unsigned transparent) {
     std::vector<unsigned> pixels = picturePixels(picture);
-    if (pixels.empty()) return nullptr;
+    if (pixels.empty()) return Region();
+    const int width = picture.width(), height = picture.height();
     std::vector<RECT> runs;
-    for (int y = 0; y < picture.height; ++y) {
-        const unsigned* row = pixels.data() + static_cast<size_t>(y) * picture.width;
-        for (int x = 0; x < picture.width;) {
+    for (int y = 0; y < height; ++y) {
+        const unsigned* row = pixels.data() + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width;) {
             if (row[x] == (transparent & 0xFFFFFF)) { ++x; continue; }
             int start = x;
-            while (x < picture.width && row[x] != (transparent & 0xFFFFFF)) ++x;
+            while (x < width && row[x] != (transparent & 0xFFFFFF)) ++x;
             runs.push_back({start, y, x, y + 1});
         }
     }
@@ -51,16 +51,15 @@ static HRGN regionFromPicture(const Picture& picture, unsigned transparent) {
     data->rdh.iType = RDH_RECTANGLES;
     data->rdh.nCount = static_cast<DWORD>(runs.size());
     data->rdh.nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
-    data->rdh.rcBound = {0, 0, picture.width, picture.height};
+    data->rdh.rcBound = {0, 0, width, height};
     std::copy(runs.begin(), runs.end(), reinterpret_cast<RECT*>(data->Buffer));
-    HRGN region = ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
+    Region region(ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data));
     if (region) return region;
     // Some systems refuse very many rectangles at once: combine them one by one.
-    region = CreateRectRgn(0, 0, 0, 0);
+    region.reset(CreateRectRgn(0, 0, 0, 0));
     for (const RECT& r : runs) {
-        HRGN run = CreateRectRgn(r.left, r.top, r.right, r.bottom);
-        CombineRgn(region, region, run, RGN_OR);
-        DeleteObject(run);
+        Region run(CreateRectRgn(r.left, r.top, r.right, r.bottom));
+        CombineRgn(region.get(), region.get(), run.get(), RGN_OR);
     }
     return region;
 }
@@ -68,11 +67,9 @@ static HRGN regionFromPicture(const Picture& picture, unsigned transparent) {
 void Win32Ui::setWindowShape(const std::string& window, const std::string& bitmap, unsigned transparent) {
     WindowRec* w = find(window);
     if (!w || !w->hwnd) return;
-    Picture picture = loadPicture(bitmap);
-    HRGN region = regionFromPicture(picture, transparent);
-    if (picture.bitmap) DeleteObject(picture.bitmap);
-    // The system owns the region from here on.
-    if (region && !SetWindowRgn(w->hwnd, region, TRUE)) DeleteObject(region);
+    Region region = regionFromPicture(loadPicture(bitmap), transparent);
+    // Once the window has it, the system owns the region.
+    if (region && SetWindowRgn(w->hwnd, region.get(), TRUE)) region.release();
 }
 
 }  // namespace ql::win32

@@ -1,0 +1,35 @@
+// What the system services keep between calls, one state per family, made
+// when the family first needs it and owned by Win32System.
+#pragma once
+
+#include <string>
+
+#include <mmsystem.h>
+
+#include "platform/win32/handles.h"
+#include "platform/win32/services_tools.h"
+#include "platform/win32/system.h"
+
+namespace ql::win32 {
+
+// The tools: the last CPU times and the open file searches.
+struct Win32System::ToolsState {
+    CpuUsageMeter cpu;
+    FileSearches searches;
+};
+
+// The tune that plays: the MCI sequencer plays only from a file, so the bytes
+// go to a temporary file that lives while the tune is open. The multimedia
+// library is loaded with the first tune, not at the program's start.
+struct Win32System::SchedulerState {
+    using SendString = MCIERROR(WINAPI*)(LPCWSTR, LPWSTR, UINT, HWND);
+    Library winmm;
+    SendString send = nullptr;
+    std::wstring tuneFile;
+
+    bool loadMci();
+    void closeTune();
+    ~SchedulerState();
+};
+
+}  // namespace ql::win32
