@@ -41,6 +41,7 @@ struct Win32Ui::Pending {
     std::string control;
     Event event;
     int code;
+    std::optional<POINT> anchor = std::nullopt;  // of a tray event
 };
 
 struct Win32Ui::Queue {
@@ -177,8 +178,8 @@ void Win32Ui::tick(WindowRec& window, const std::string& timer) {
     fireNow(&window, timer, Event::Tick);
 }
 
-void Win32Ui::raiseTray(const WindowRec& window, int code) {
-    queue({Pending::Tray, window.serial, "", Event::Click, code});
+void Win32Ui::raiseTray(const WindowRec& window, int code, std::optional<POINT> anchor) {
+    queue({Pending::Tray, window.serial, "", Event::Click, code, anchor});
 }
 
 void Win32Ui::raiseClose(const WindowRec& window) { queue({Pending::Close, window.serial, "", Event::Destroyed, 0}); }
@@ -197,7 +198,9 @@ void Win32Ui::drainQueued() {
             case Pending::Tray:
                 if (w->data->trayHandler && program_) {
                     ++queue_->running;
+                    menuAnchor_ = e.anchor;
                     w->data->trayHandler(*program_, static_cast<TrayCode>(e.code));
+                    menuAnchor_.reset();
                     --queue_->running;
                 }
                 break;
@@ -409,10 +412,19 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
         case WM_ENDSESSION:
             if (wParam) removeTray(w);
             return 0;
-        case trayCallbackMessage:
-            if (LOWORD(lParam) == WM_LBUTTONUP) raiseTray(w, 1);
-            else if (LOWORD(lParam) == WM_RBUTTONUP) raiseTray(w, 3);
+        case trayCallbackMessage: {
+            // The event is lParam's low word. Version 4 gives the point the
+            // menu belongs at in wParam (x low, y high; signed, for screens
+            // left of or above the primary one). The handler sees 1 for a
+            // left click and 3 for a right click; the NIN_SELECT and
+            // WM_CONTEXTMENU that follow those clicks are not passed on.
+            std::optional<POINT> anchor;
+            if (w.trayVersion4)
+                anchor = POINT{static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam))};
+            if (LOWORD(lParam) == WM_LBUTTONUP) raiseTray(w, static_cast<int>(TrayCode::LeftClick), anchor);
+            else if (LOWORD(lParam) == WM_RBUTTONUP) raiseTray(w, static_cast<int>(TrayCode::RightClick), anchor);
             return 0;
+        }
         default:
             if (message == taskbarCreated_ && taskbarCreated_ != 0) {
                 if (w.trayUp) addTray(w, NIM_ADD);  // the shell restarted: put the icon back

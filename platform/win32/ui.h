@@ -32,6 +32,7 @@ struct WindowRec {
     std::map<std::string, Picture> pictures;  // by asset name, freed with the window
     bool trayUp = false;
     Icon trayIcon;
+    bool trayVersion4 = false;  // the shell sends version-4 notifications
     std::wstring trayTip;
     HMENU openMenu = nullptr;
 
@@ -83,7 +84,8 @@ public:
     HFONT font(const Font& font);
     // Queues a user event; handlers run one at a time, after the current one.
     void raise(const WindowRec& window, const std::string& control, Event event);
-    void raiseTray(const WindowRec& window, int code);
+    // A tray icon event; `anchor` is where the shell says its menu belongs.
+    void raiseTray(const WindowRec& window, int code, std::optional<POINT> anchor);
     // A timer's tick (from WM_TIMER of its window).
     void tick(WindowRec& window, const std::string& timer);
     // Runs the queued events (from the message posted to the dispatcher
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<Queue> queue_;
     int codeWriting_ = 0;
     UINT taskbarCreated_ = 0;
+    std::optional<POINT> menuAnchor_;  // while a tray event's handler runs
     // Fonts made for the controls; an empty one stands for the stock GUI
     // font, which is never deleted.
     std::map<std::string, GdiFont> fonts_;
