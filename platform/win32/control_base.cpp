@@ -26,6 +26,7 @@ HWND Control::createWindow(const wchar_t* cls, const std::string& text, DWORD st
                            offsetY + top, width, windowHeight(height), host,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ui.instance(), this);
     if (hwnd) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
+    else debugFailure("control not created: " + window.data->name + "/" + data.name, GetLastError());
     return hwnd;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/system.h"
 #include "platform/win32/system_state.h"
+#include "platform/win32/text.h"
 
 #include <mmsystem.h>
 
@@ -34,21 +35,34 @@ Win32System::SchedulerState& schedulerState(Win32System& system) {
 void Win32System::playMidi(const std::string& midiFile) {
     SchedulerState& state = schedulerState(*this);
     state.closeTune();  // one tune at a time
-    if (midiFile.empty() || !state.loadMci()) return;
+    if (midiFile.empty()) return debugFailure("tune not played: no tune", 0);
+    if (!state.loadMci()) return debugFailure("tune not played: no MCI in winmm.dll", GetLastError());
     wchar_t directory[MAX_PATH + 1], path[MAX_PATH + 1];
-    if (!GetTempPathW(MAX_PATH + 1, directory) || !GetTempFileNameW(directory, L"qlt", 0, path)) return;
+    if (!GetTempPathW(MAX_PATH + 1, directory) || !GetTempFileNameW(directory, L"qlt", 0, path))
+        return debugFailure("tune not played: no temporary file", GetLastError());
     state.tuneFile = path;
     KernelHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));
-    if (!file) return state.closeTune();
+    if (!file) {
+        debugFailure("tune not played: cannot create its file", GetLastError());
+        return state.closeTune();
+    }
     DWORD written = 0;
     bool ok = WriteFile(file.get(), midiFile.data(), static_cast<DWORD>(midiFile.size()), &written, nullptr) &&
               written == midiFile.size();
     ok = file.close() && ok;
-    if (!ok) return state.closeTune();
-    // Where the machine has no MIDI output these fail quietly: no sound, no message.
+    if (!ok) {
+        debugFailure("tune not played: cannot write its file", GetLastError());
+        return state.closeTune();
+    }
+    // Where the machine has no MIDI output these fail: no sound, no message
+    // to the user, a line for the developer.
     std::wstring open = L"open \"" + state.tuneFile + L"\" type sequencer alias quorlin_tune";
-    if (state.send(open.c_str(), nullptr, 0, nullptr) != 0) return state.closeTune();
-    state.send(L"play quorlin_tune", nullptr, 0, nullptr);
+    if (MCIERROR error = state.send(open.c_str(), nullptr, 0, nullptr)) {
+        debugFailure("tune not played: the sequencer did not open it", error);
+        return state.closeTune();
+    }
+    if (MCIERROR error = state.send(L"play quorlin_tune", nullptr, 0, nullptr))
+        debugFailure("tune not played: the sequencer did not play it", error);
 }
 
 void Win32System::stopMusic() {

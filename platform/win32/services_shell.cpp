@@ -16,7 +16,10 @@ namespace ql::win32 {
 void Win32System::enableVisualStyles(int) { registerCommonControls(); }
 
 namespace {
-VOID WINAPI dialProgress(UINT, RASCONNSTATE, DWORD) {}
+// The dial's outcome is only told to a developer.
+VOID WINAPI dialProgress(UINT, RASCONNSTATE, DWORD error) {
+    if (error != 0) debugFailure("dial failed", error);
+}
 }  // namespace
 
 // "@0" is the first entry of the phone book. RAS is loaded only here, so a
@@ -28,12 +31,12 @@ void Win32System::dialConnection(const std::string& connection, const std::strin
     // RAS stays loaded once it is: the dial goes on, and calls its notifier,
     // after this returns.
     HMODULE ras = LoadLibraryW(L"rasapi32.dll");
-    if (!ras) return;
+    if (!ras) return debugFailure("dial: no rasapi32.dll", GetLastError());
     auto enumEntries = procAddress<EnumEntries>(ras, "RasEnumEntriesW");
     auto dial = procAddress<Dial>(ras, "RasDialW");
     std::wstring entry;
     if (connection.size() > 1 && connection[0] == '@') {
-        if (connection != "@0" || !enumEntries) return;
+        if (connection != "@0" || !enumEntries) return debugFailure("dial: no phone book for " + connection, 0);
         std::vector<RASENTRYNAMEW> names(1);
         names[0].dwSize = sizeof(RASENTRYNAMEW);
         DWORD bytes = sizeof(RASENTRYNAMEW), count = 0;
@@ -43,12 +46,12 @@ void Win32System::dialConnection(const std::string& connection, const std::strin
             names[0].dwSize = sizeof(RASENTRYNAMEW);
             r = enumEntries(nullptr, nullptr, names.data(), &bytes, &count);
         }
-        if (r != 0 || count == 0) return;  // no phone-book entry: nothing to dial
+        if (r != 0 || count == 0) return debugFailure("dial: no phone-book entry", r);  // nothing to dial
         entry = names[0].szEntryName;
     } else {
         entry = wide(connection);
     }
-    if (!dial || entry.empty()) return;
+    if (!dial || entry.empty()) return debugFailure("dial: no RasDialW or no entry", 0);
     RASDIALPARAMSW params{};
     params.dwSize = sizeof params;
     wcsncpy(params.szEntryName, entry.c_str(), RAS_MaxEntryName);
@@ -58,8 +61,9 @@ void Win32System::dialConnection(const std::string& connection, const std::strin
     SecureZeroMemory(&secret[0], secret.size() * sizeof(wchar_t));
     HRASCONN connectionHandle = nullptr;
     // A notifier makes the dial asynchronous, so the start does not wait.
-    dial(nullptr, nullptr, &params, 0, reinterpret_cast<LPVOID>(dialProgress), &connectionHandle);
+    DWORD result = dial(nullptr, nullptr, &params, 0, reinterpret_cast<LPVOID>(dialProgress), &connectionHandle);
     SecureZeroMemory(&params, sizeof params);
+    if (result != 0) debugFailure("dial failed to start", result);
 }
 
 namespace {

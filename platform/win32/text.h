@@ -13,4 +13,9 @@ std::string narrow(const wchar_t* text, int length);
 // The text of a window (its caption, or an edit's contents) in UTF-8.
 std::string windowText(HWND hwnd);
 
+// Tells a developer why something failed: one line "quorlin: WHAT (error N)"
+// to the debugger's output. The user is told nothing. Take `error` from
+// GetLastError (or the failing call's result) before anything else runs.
+void debugFailure(const std::string& what, unsigned long error);
+
 }  // namespace ql::win32

@@ -30,6 +30,11 @@ std::wstring wide(const std::string& utf8) { return toWide(CP_UTF8, utf8); }
 std::string narrow(const std::wstring& text) { return fromWide(CP_UTF8, text.data(), (int)text.size()); }
 std::string narrow(const wchar_t* text, int length) { return fromWide(CP_UTF8, text, length); }
 
+void debugFailure(const std::string& what, unsigned long error) {
+    std::wstring line = L"quorlin: " + wide(what) + L" (error " + std::to_wstring(error) + L")\n";
+    OutputDebugStringW(line.c_str());
+}
+
 std::string windowText(HWND hwnd) {
     int n = GetWindowTextLengthW(hwnd);
     if (n <= 0) return {};
@@ -69,7 +74,10 @@ bool replaceFileBytes(const std::string& path, const std::string& bytes) {
     std::wstring target = win32::wide(path);
     std::wstring temp = target + L".tmp";
     win32::KernelHandle f(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f) return false;
+    if (!f) {
+        win32::debugFailure("settings not written: cannot create " + path + ".tmp", GetLastError());
+        return false;
+    }
     size_t done = 0;
     bool ok = true;
     while (ok && done < bytes.size()) {
@@ -80,7 +88,13 @@ bool replaceFileBytes(const std::string& path, const std::string& bytes) {
     }
     ok = ok && FlushFileBuffers(f.get()) != 0;
     ok = f.close() && ok;
-    if (!ok || !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!ok) {
+        win32::debugFailure("settings not written: cannot write " + path + ".tmp", GetLastError());
+        DeleteFileW(temp.c_str());
+        return false;
+    }
+    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        win32::debugFailure("settings not written: cannot replace " + path, GetLastError());
         DeleteFileW(temp.c_str());
         return false;
     }

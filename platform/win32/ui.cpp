@@ -81,6 +81,7 @@ Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& as
     dc.lpszClassName = dispatcherClass;
     RegisterClassExW(&dc);
     queue_->dispatcher = CreateWindowExW(0, dispatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
+    if (!queue_->dispatcher) debugFailure("window not created: the event dispatcher", GetLastError());
     SetWindowLongPtrW(queue_->dispatcher, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
@@ -261,7 +262,7 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
         }
         HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, wide(d->caption).c_str(), style, left, top,
                                     d->width, d->height, ownerRec ? ownerRec->hwnd : nullptr, nullptr, instance_, raw);
-        if (!hwnd) return;
+        if (!hwnd) return debugFailure("window not created: " + window, GetLastError());
         windows_.push_back(std::move(rec));
 
         // Controls, each after its data parent so that it lies on top of it.
