@@ -25,6 +25,12 @@ bool sameNumber(const std::optional<double>& number, double value) {
     return number && std::fabs(*number - value) <= 1e-7;
 }
 
+std::optional<int> wholeNumberIn(const std::string& text, int low, int high) {
+    std::optional<double> number = numberFromText(text);
+    if (!number || std::trunc(*number) != *number || *number < low || *number > high) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
 static bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 size_t charCount(const std::string& text) {

@@ -13,6 +13,9 @@ namespace ql {
 std::optional<double> numberFromText(const std::string& text);
 // No number equals nothing; numbers are equal within 1e-7.
 bool sameNumber(const std::optional<double>& number, double value);
+// A number whose value is a whole number from `low` to `high` ("7", " 07 ",
+// "7.0"); anything else, a fraction or a number out of range gives none.
+std::optional<int> wholeNumberIn(const std::string& text, int low, int high);
 
 size_t charCount(const std::string& text);
 std::string firstChars(const std::string& text, size_t n);

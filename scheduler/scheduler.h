@@ -14,9 +14,11 @@ void restoreShutdownSettings(Program& p);
 void applyShutdownSettings(Program& p);
 void onShutdownHourEditLostFocus(Program& p);
 void onShutdownMinuteEditLostFocus(Program& p);
-// HHMM: each text padded in front with "0" to two characters, no separator.
-// A time whose hour or minute is not a number gives the empty text.
+// HHMM, four digits, of an hour 0-23 and a minute 0-59 typed as whole
+// numbers (spaces around them ignored); any other pair gives the empty text.
 std::string shutdownTimeText(const std::string& hour, const std::string& minute);
+// True for a stored daily time that restores: four digits, a real HHMM.
+bool isStoredShutdownTime(const std::string& time);
 
 // The tick of the check timer `工具时钟`.
 void checkShutdownAndAlarms(Program& p);

@@ -39,12 +39,14 @@ std::vector<ControlData> shutdownGroupControls() {
 }
 
 std::string shutdownTimeText(const std::string& hour, const std::string& minute) {
-    // Padding would turn an empty box into "00", and the next start would
-    // then arm a shutdown at midnight that nobody typed. A time that is not
-    // two numbers is kept as the empty text: it restores as empty boxes,
-    // which match no time.
-    if (!numberFromText(hour) || !numberFromText(minute)) return "";
-    return padTwo(hour) + padTwo(minute);
+    // Only a real time of day is kept, as four digits. Padding the texts as
+    // typed would turn an empty box into "00" (a shutdown at midnight nobody
+    // typed), and a text of another length would come back at start as
+    // another time (22/300 as 22:00). A time that is not one is kept as the
+    // empty text: it restores as empty boxes, which match no time.
+    std::optional<int> h = wholeNumberIn(hour, 0, 23), m = wholeNumberIn(minute, 0, 59);
+    if (!h || !m) return "";
+    return padTwo(std::to_string(*h)) + padTwo(std::to_string(*m));
 }
 
 void applyShutdownSettings(Program& p) {
@@ -59,17 +61,29 @@ void onShutdownHourEditLostFocus(Program& p) { applyShutdownSettings(p); }
 void onShutdownMinuteEditLostFocus(Program& p) { applyShutdownSettings(p); }
 
 // Only the daily period comes back at start; the period for this run only
-// ("当日有效") starts as "不使用".
+// ("当日有效") starts as "不使用". Only a stored time of four digits that is a
+// real hour and minute fills the boxes; anything else (a damaged or hand-made
+// value such as "22" or "7") leaves them empty rather than arm a shutdown at
+// a time that was never typed.
 void restoreShutdownSettings(Program& p) {
     if (sameNumber(numberFromText(readSetting(p, settings::shutdownPeriod)), 2)) {
         std::string time = readSetting(p, settings::shutdownTime);
-        p.ui.writeText(shutdownHourEdit, Prop::Text, firstChars(time, 2));
-        p.ui.writeText(shutdownMinuteEdit, Prop::Text, lastChars(time, 2));
+        if (isStoredShutdownTime(time)) {
+            p.ui.writeText(shutdownHourEdit, Prop::Text, time.substr(0, 2));
+            p.ui.writeText(shutdownMinuteEdit, Prop::Text, time.substr(2, 2));
+        }
         p.ui.writeInt(shutdownPeriodBox, Prop::SelectedIndex, 2);
     } else {
         p.ui.writeInt(shutdownPeriodBox, Prop::SelectedIndex, 0);
     }
     enableTimeBoxes(p);
+}
+
+bool isStoredShutdownTime(const std::string& time) {
+    if (time.size() != 4) return false;
+    for (char c : time)
+        if (c < '0' || c > '9') return false;
+    return wholeNumberIn(time.substr(0, 2), 0, 23) && wholeNumberIn(time.substr(2, 2), 0, 59);
 }
 
 }  // namespace ql

@@ -35,12 +35,17 @@ struct Shutdown : App {
     std::vector<std::string> shutdowns() { return calls({"shutdownSystem"}); }
 };
 
-TEST(ShutdownTime, HhmmPadsEachPartAndKeepsLongerTexts) {
+TEST(ShutdownTime, HhmmIsFourDigitsOfARealTimeOrEmpty) {
     struct Case {
         const char *hour, *minute, *stored;
     } cases[] = {
-        {"22", "30", "2230"}, {"7", "5", "0705"}, {"123", "5", "12305"}, {"08", "5", "0805"},
-        // Not a number: stored empty, never as a padded "00" that would arm midnight.
+        {"22", "30", "2230"}, {"7", "5", "0705"}, {"08", "5", "0805"}, {"0", "0", "0000"}, {"23", "59", "2359"},
+        // Spaces around a number are ignored, as the check timer ignores them;
+        // a number with a leading zero is the number it names.
+        {"22", "5 ", "2205"}, {" 7", " 05 ", "0705"}, {"022", "30", "2230"}, {"7.0", "5", "0705"},
+        // Not a time of day: stored empty, so that no other time comes back at
+        // start, and never as a padded "00" that would arm midnight.
+        {"123", "5", ""}, {"22", "300", ""}, {"24", "0", ""}, {"23", "60", ""}, {"-1", "0", ""}, {"7.5", "5", ""},
         {"", "", ""}, {"22", "", ""}, {"", "30", ""}, {"ab", "5", ""}, {" ", "5", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(shutdownTimeText(c.hour, c.minute), c.stored) << c.hour << "/" << c.minute;
@@ -86,7 +91,17 @@ TEST(ShutdownSettings, RestoreAtStart) {
     } cases[] = {
         {nullptr, nullptr, 0, "", ""},
         {"2", "0705", 2, "07", "05"},
-        {"2", "12305", 2, "12", "05"},
+        // A stored time that is not four digits of a real time leaves the
+        // boxes empty instead of coming back as another time.
+        {"2", "12305", 2, "", ""},
+        {"2", "22", 2, "", ""},
+        {"2", "7", 2, "", ""},
+        {"2", "225", 2, "", ""},
+        {"2", "2400", 2, "", ""},
+        {"2", "2260", 2, "", ""},
+        {"2", "22:3", 2, "", ""},
+        {"2", "0000", 2, "00", "00"},
+        {"2", "2359", 2, "23", "59"},
         {"2.0", "2230", 2, "22", "30"},
         {"02", "2230", 2, "22", "30"},
         {"2", nullptr, 2, "", ""},
@@ -125,6 +140,27 @@ TEST(ShutdownSettings, SavedTimeComesBackAfterARestart) {
     EXPECT_EQ(second.prop(main, "关机组合框", Prop::SelectedIndex), 2);
     EXPECT_EQ(second.text(main, "关机时编辑框"), "07");
     EXPECT_EQ(second.text(main, "关机分编辑框"), "05");
+}
+
+TEST(ShutdownSettings, ATimeTypedWithASpaceComesBackAsTheTimeThatWasInForce) {
+    struct Case {
+        const char *hour, *minute, *stored;
+    } cases[] = {{"22", "5 ", "2205"}, {"022", "30", "2230"}, {"22", "300", ""}, {"123", "5", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hour) + "/" + c.minute);
+        Shutdown first;
+        ASSERT_TRUE(first.ui.select(main, "关机组合框", 2));
+        first.enter("关机时编辑框", c.hour);
+        first.enter("关机分编辑框", c.minute);
+        EXPECT_EQ(first.setting("mr"), c.stored);
+
+        // After a restart the boxes hold the time the first run would have
+        // fired at, or nothing, never another time.
+        Shutdown second(12, 0, 0, gbkToUtf8(first.ini()));
+        std::string stored = c.stored;
+        EXPECT_EQ(second.text(main, "关机时编辑框"), stored.substr(0, std::min<size_t>(2, stored.size())));
+        EXPECT_EQ(second.text(main, "关机分编辑框"), stored.size() == 4 ? stored.substr(2) : "");
+    }
 }
 
 TEST(ShutdownCheck, OpensAtTheFirstTickOfTheMinuteAndOnlyOncePerRun) {
