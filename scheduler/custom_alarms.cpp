@@ -13,25 +13,29 @@ namespace ql {
 using namespace names::alarm;
 using names::productName;
 
-std::string alarmTimeText(const std::string& hour, const std::string& minute) {
-    return padTwo(hour) + ":" + padTwo(minute);
+std::string alarmTimeText(int hour, int minute) {
+    return padTwo(std::to_string(hour)) + ":" + padTwo(std::to_string(minute));
 }
 
+// Only a real time is added: an hour of three digits would be saved by its
+// last five characters as another time (123/45 as 23:45), and a minute such
+// as 300 would make an entry that never fires. A box that holds no whole
+// number in range is refused as an empty one is.
 void addCustomAlarm(Program& p) {
-    std::string hour = p.ui.readText(hourEdit, Prop::Text);
-    if (hour.empty()) {
+    std::optional<int> hour = wholeNumberIn(p.ui.readText(hourEdit, Prop::Text), 0, 23);
+    if (!hour) {
         p.ui.messageBox("请输入小时！", 0, productName);
         p.ui.setFocus(hourEdit);
         return;
     }
-    std::string minute = p.ui.readText(minuteEdit, Prop::Text);
-    if (minute.empty()) {
+    std::optional<int> minute = wholeNumberIn(p.ui.readText(minuteEdit, Prop::Text), 0, 59);
+    if (!minute) {
         p.ui.messageBox("请输入分钟！", 0, productName);
         p.ui.setFocus(minuteEdit);
         return;
     }
     int index = p.ui.addListItem(alarmList);
-    p.ui.setListItemText(alarmList, index, 0, alarmCaption(index + 1, alarmTimeText(hour, minute)));
+    p.ui.setListItemText(alarmList, index, 0, alarmCaption(index + 1, alarmTimeText(*hour, *minute)));
     p.ui.writeText(hourEdit, Prop::Text, "");
     p.ui.writeText(minuteEdit, Prop::Text, "");
     p.ui.setFocus(hourEdit);

@@ -52,8 +52,8 @@ void deleteCustomAlarm(Program& p);
 void saveAlarmSettings(Program& p);
 // HH:MM:SS of the clock.
 std::string clockText(const DateTime& when);
-// HH:MM of a new custom alarm, from the texts as typed.
-std::string alarmTimeText(const std::string& hour, const std::string& minute);
+// HH:MM of a new custom alarm.
+std::string alarmTimeText(int hour, int minute);
 // "闹钟" + number + "：" + time.
 std::string alarmCaption(int number, const std::string& time);
 

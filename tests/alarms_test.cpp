@@ -290,12 +290,43 @@ TEST(CustomAlarms, AddAsksForTheHourFirstThenTheMinute) {
     EXPECT_EQ(a.text(alarms, "时编辑框"), "7");
 }
 
+TEST(CustomAlarms, AddTakesOnlyARealHourAndMinute) {
+    struct Case {
+        const char *hour, *minute, *message;  // nullptr: added
+    } cases[] = {
+        {"123", "45", "请输入小时！"}, {"24", "0", "请输入小时！"}, {"-1", "0", "请输入小时！"},
+        {" ", "5", "请输入小时！"},    {"7.5", "5", "请输入小时！"}, {"ab", "5", "请输入小时！"},
+        {"7", "300", "请输入分钟！"},  {"7", "60", "请输入分钟！"},  {"7", "x", "请输入分钟！"},
+        {"0", "0", nullptr},           {"23", "59", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hour) + "/" + c.minute);
+        Alarms a("[naozhong]\r\nlx=2\r\n");
+        a.openAlarmWindow();
+        a.clearCalls();
+        ASSERT_TRUE(a.ui.type(alarms, "时编辑框", c.hour));
+        ASSERT_TRUE(a.ui.type(alarms, "分编辑框", c.minute));
+        ASSERT_TRUE(a.ui.click(alarms, "增加按钮"));
+        if (c.message) {
+            EXPECT_EQ(a.calls({"messageBox"}),
+                      std::vector<std::string>{"messageBox(" + std::string(c.message) + ",0,Quorlin电脑助手)"});
+            const bool hourRefused = std::string(c.message) == "请输入小时！";
+            EXPECT_EQ(a.ui.focused(), hourRefused ? "AlarmWindow/时编辑框" : "AlarmWindow/分编辑框");
+            EXPECT_TRUE(a.items().empty());
+            EXPECT_EQ(a.text(alarms, "时编辑框"), c.hour);  // left as typed, to be put right
+        } else {
+            EXPECT_TRUE(a.calls({"messageBox"}).empty());
+            EXPECT_EQ(a.items().size(), 1u);
+        }
+    }
+}
+
 TEST(CustomAlarms, AddAppendsSelectsAndClearsTheBoxes) {
     Alarms a("[naozhong]\r\nlx=2\r\n");
     a.openAlarmWindow();
     struct Entry {
         const char *hour, *minute, *caption;
-    } entries[] = {{"7", "5", "闹钟1：07:05"}, {"24", "99", "闹钟2：24:99"}, {"123", "5", "闹钟3：123:05"}, {" ", "5", "闹钟4：0 :05"}};
+    } entries[] = {{"7", "5", "闹钟1：07:05"}, {"23", "59", "闹钟2：23:59"}, {" 08 ", "5 ", "闹钟3：08:05"}, {"007", "0", "闹钟4：07:00"}};
     std::vector<std::string> expected;
     for (const auto& e : entries) {
         ASSERT_TRUE(a.ui.type(alarms, "时编辑框", e.hour));
@@ -309,7 +340,8 @@ TEST(CustomAlarms, AddAppendsSelectsAndClearsTheBoxes) {
         EXPECT_EQ(a.ui.focused(), "AlarmWindow/时编辑框");
     }
     ASSERT_TRUE(a.ui.click(alarms, "确定按钮"));
-    EXPECT_EQ(a.setting("zdy"), "07:05|24:99|23:05|0 :05");  // the last five characters of each
+    // Saved as the times shown, each of which fires.
+    EXPECT_EQ(a.setting("zdy"), "07:05|23:59|08:05|07:00");
 }
 
 TEST(CustomAlarms, DeleteRemovesTheSelectedItemAndKeepsTheOthersNumbers) {
