@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -15,6 +16,10 @@ struct Values {
     int shutdownSecondsLeft = 0;
     int missingProgramKind = 0;
     int toolbarHidden = 0;
+    // When an alarm last fired: its minute (date, hour and minute; the
+    // seconds are not looked at) never fires again, even when the clock is
+    // set back into it. A zero date at start matches no minute.
+    DateTime lastAlarmMinute{};
 };
 
 struct Program {

@@ -21,8 +21,13 @@ void checkShutdown(Program& p, const DateTime& now) {
     p.ui.loadWindow(names::shutdownCountdown::window, window, false);
 }
 
-void fireChime(Program& p) {
+bool sameMinute(const DateTime& a, const DateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute;
+}
+
+void fireChime(Program& p, const DateTime& now) {
     p.values.reminderOpen = 1;
+    p.values.lastAlarmMinute = now;
     p.system.playMidi(p.system.assetBytes("chimeTune"));
     p.ui.loadWindow(names::alarmReminder::window, window, false);
 }
@@ -30,16 +35,21 @@ void fireChime(Program& p) {
 void checkAlarms(Program& p, const DateTime& now) {
     // A reminder that still exists, shown or hidden, holds every alarm back.
     if (p.values.reminderOpen != 0) return;
+    // The reminder lives a minute, so it blocks its own minute only while the
+    // clock runs on; a clock set back (by the user or a time synchronisation)
+    // would meet that minute again after it is gone.
+    if (sameMinute(p.values.lastAlarmMinute, now)) return;
     std::optional<double> type = numberFromText(readSetting(p, settings::alarmType));
     if (sameNumber(type, 0)) {
-        if (now.minute == 0) fireChime(p);
+        if (now.minute == 0) fireChime(p, now);
     } else if (sameNumber(type, 1)) {
-        if (now.minute == 30) fireChime(p);
+        if (now.minute == 30) fireChime(p, now);
     } else if (sameNumber(type, 2)) {
         for (const std::string& entry : splitAtBar(readSetting(p, settings::customAlarmTimes))) {
             if (!sameNumber(numberFromText(firstChars(entry, 2)), now.hour)) continue;
             if (!sameNumber(numberFromText(lastChars(entry, 2)), now.minute)) continue;
             p.values.reminderOpen = 1;
+            p.values.lastAlarmMinute = now;
             p.ui.loadWindow(names::alarmReminder::window, window, false);
             p.system.playMidi(p.system.assetBytes("customAlarmTune"));
             return;

@@ -143,6 +143,24 @@ TEST(AlarmCheck, NextMinutesEntryFiresAtTheFirstTickAfterTheReminderGoes) {
     EXPECT_EQ(a.clock(), "08:01:01");
 }
 
+TEST(AlarmCheck, AClockSetBackDoesNotFireTheSameMinuteAgain) {
+    Alarms a(custom("10:00"), 9, 59, 59);
+    a.ui.advance(1000);  // 10:00:00
+    ASSERT_EQ(a.firings(), 1);
+    a.ui.advance(61000);  // 10:01:01: the reminder is gone
+    ASSERT_FALSE(a.ui.isLoaded(reminder));
+    a.machine.base.minute -= 2;  // the clock is set back two minutes
+    EXPECT_EQ(a.clock(), "09:59:01");
+    a.ui.advance(120000);  // through 10:00 again
+    EXPECT_EQ(a.clock(), "10:01:01");
+    EXPECT_EQ(a.firings(), 1);
+    a.machine.base.day += 1;  // the same time on the next day fires as usual
+    a.machine.base.minute -= 1;
+    a.ui.advance(1000);
+    EXPECT_EQ(a.clock(), "10:00:02");
+    EXPECT_EQ(a.firings(), 2);
+}
+
 TEST(AlarmCheck, ShutdownAndAlarmInTheSameMinuteOpenCountdownFirst) {
     Alarms a("[naozhong]\r\nlx=0\r\n[gj]\r\nkq=2\r\nmr=1300\r\n", 12, 59, 59);
     a.ui.advance(1000);
