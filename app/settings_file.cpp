@@ -20,16 +20,38 @@ void writeSetting(Program& p, const settings::Key& key, const std::string& value
     writeIniValue(settingsFilePath(p), key.section, key.name, value);
 }
 
-std::string readSecretSetting(Program& p, const settings::Key& key) {
+StoredSecret readStoredSecret(Program& p, const settings::Key& key) {
+    StoredSecret secret;
     std::string stored = readSetting(p, key);
     const std::string marker = protectedMarker;
-    if (stored.compare(0, marker.size(), marker) != 0) return stored;
-    return p.system.unprotectSecret(stored.substr(marker.size()));
+    if (stored.compare(0, marker.size(), marker) != 0) {
+        secret.plain = stored;
+        secret.isClearText = !stored.empty();
+        return secret;
+    }
+    // An empty secret is stored as the empty text, never protected, so a
+    // protected value that gives nothing back is one this user cannot open.
+    secret.plain = p.system.unprotectSecret(stored.substr(marker.size()));
+    secret.isUnreadable = secret.plain.empty();
+    return secret;
 }
 
+std::string readSecretSetting(Program& p, const settings::Key& key) { return readStoredSecret(p, key).plain; }
+
 void writeSecretSetting(Program& p, const settings::Key& key, const std::string& secret) {
-    // An empty password needs no protection and stays readable as empty.
-    writeSetting(p, key, secret.empty() ? "" : protectedMarker + p.system.protectSecret(secret));
+    if (secret.empty()) {
+        // An empty password needs no protection and stays readable as empty.
+        if (!readStoredSecret(p, key).isUnreadable) writeSetting(p, key, "");
+        return;
+    }
+    std::string protectedText = p.system.protectSecret(secret);
+    if (protectedText.empty()) return;  // never an empty protected value in place of the old one
+    writeSetting(p, key, protectedMarker + protectedText);
+}
+
+void protectClearTextSecret(Program& p, const settings::Key& key) {
+    StoredSecret stored = readStoredSecret(p, key);
+    if (stored.isClearText) writeSecretSetting(p, key, stored.plain);
 }
 
 }  // namespace ql

@@ -19,7 +19,19 @@ void writeSetting(Program& p, const settings::Key& key, const std::string& value
 // that starts with the marker is protected; any other is clear text written
 // by an older version, still read as it stands.
 extern const char* const protectedMarker;
+struct StoredSecret {
+    std::string plain;           // the secret; empty when none or unreadable
+    bool isClearText = false;    // a non-empty value stored without protection
+    bool isUnreadable = false;   // protected, but not for this user or machine
+};
+StoredSecret readStoredSecret(Program& p, const settings::Key& key);
 std::string readSecretSetting(Program& p, const settings::Key& key);
+// Stores the secret protected. A stored value that cannot be unprotected here
+// is somebody's password: an empty secret (all such a value shows as) does
+// not replace it. When protection fails nothing is written, and the stored
+// value stays as it was.
 void writeSecretSetting(Program& p, const settings::Key& key, const std::string& secret);
+// Rewrites a clear-text value protected (nothing when it is not clear text).
+void protectClearTextSecret(Program& p, const settings::Key& key);
 
 }  // namespace ql

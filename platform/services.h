@@ -80,7 +80,8 @@ public:
                                 const std::string& password) = 0;
     virtual void addAutostartEntry(const std::string& name, const std::string& command) = 0;
     virtual void removeAutostartEntry(const std::string& name) = 0;
-    // Protects a secret for the current user; the result is printable ASCII.
+    // Protects a secret for the current user; the result is printable ASCII,
+    // empty when the system cannot protect it.
     virtual std::string protectSecret(const std::string& plain) = 0;
     // The secret back; empty when it cannot be unprotected.
     virtual std::string unprotectSecret(const std::string& protectedText) = 0;

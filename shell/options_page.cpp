@@ -60,6 +60,9 @@ void loadOptionsPage(Program& p) {
     std::string dialUp = readSetting(p, settings::dialUpOn);
     p.ui.writeText(dialUserEdit, Prop::Text, readSetting(p, settings::dialUpUser));
     p.ui.writeText(dialPasswordEdit, Prop::Text, readSecretSetting(p, settings::dialUpPassword));
+    // A password an older version left in clear goes protected now, also
+    // while dial-up is off (when nothing else would write it).
+    protectClearTextSecret(p, settings::dialUpPassword);
     p.ui.writeInt(dialUpBox, Prop::Ticked, dialUp == "1" ? 1 : 0);
     applyDialUpSettings(p);
 }

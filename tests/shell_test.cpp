@@ -114,6 +114,65 @@ TEST(Password, TypedPasswordIsSavedProtectedWhenTheBoxLosesFocus) {
     EXPECT_EQ(r.system.unprotectSecret(readIniValue(r.dir.path() + "\\ql.ini", "bh", "mm").substr(11)), "pw-1234");
 }
 
+// The file of an owner whose dial-up is on, as another Windows user (or the
+// same one on another machine or after a reset profile) finds it.
+TEST(Password, OneThatCannotBeUnprotectedStaysUntilTheBoxIsEdited) {
+    App owner;
+    owner.putIni("[dyc]\r\nkq=1\r\n[bh]\r\nkq=1\r\nyhm=user\r\nmm=secret99\r\n");
+    owner.start();
+    const std::string ownersFile = owner.ini();
+    ASSERT_NE(ownersFile.find("mm={protected}"), std::string::npos);
+
+    App other;
+    other.system.secretOwner_ = 2;
+    putFile(other.dir.file("ql.ini"), ownersFile);
+    other.start();
+    EXPECT_EQ(other.text(M, "拨号密编辑框"), "");
+    EXPECT_EQ(other.ini(), ownersFile);  // the start writes the same flag and name and keeps mm
+    other.ui.trayEvent(M, 1);
+    other.ui.selectTab(M, "高级选择夹1", 3);
+    ASSERT_TRUE(other.ui.focus(M, "拨号密编辑框"));
+    ASSERT_TRUE(other.ui.focus(M, "拨号名编辑框"));  // leaving the empty box is no edit
+    EXPECT_EQ(other.ini(), ownersFile);
+    ASSERT_TRUE(other.ui.type(M, "拨号密编辑框", "mine"));  // a password typed replaces it
+    ASSERT_TRUE(other.ui.focus(M, "拨号名编辑框"));
+    EXPECT_EQ(other.system.unprotectSecret(readIniValue(other.dir.path() + "\\ql.ini", "bh", "mm").substr(11)), "mine");
+    ASSERT_TRUE(other.ui.type(M, "拨号密编辑框", ""));  // and once it is theirs, it can be emptied
+    ASSERT_TRUE(other.ui.focus(M, "拨号名编辑框"));
+    EXPECT_EQ(readIniValue(other.dir.path() + "\\ql.ini", "bh", "mm", "<missing>"), "");
+}
+
+TEST(Password, FailedProtectionWritesNothingAndKeepsTheStoredValue) {
+    App r;
+    r.putIni("[dyc]\r\nkq=1\r\n[bh]\r\nkq=1\r\nyhm=user\r\nmm={protected}x1x2a3f\r\n");
+    r.system.protectFails_ = true;
+    r.start();
+    EXPECT_EQ(r.text(M, "拨号密编辑框"), "pe");
+    r.ui.trayEvent(M, 1);
+    r.ui.selectTab(M, "高级选择夹1", 3);
+    ASSERT_TRUE(r.ui.type(M, "拨号密编辑框", "new password"));
+    ASSERT_TRUE(r.ui.focus(M, "拨号名编辑框"));
+    EXPECT_EQ(readIniValue(r.dir.path() + "\\ql.ini", "bh", "mm"), "{protected}x1x2a3f");
+    EXPECT_EQ(r.ini().find("new password"), std::string::npos);
+
+    App old;  // an old clear-text value stays as it was, not emptied
+    old.putIni("[dyc]\r\nkq=1\r\n[bh]\r\nkq=1\r\nmm=secret99\r\n");
+    old.system.protectFails_ = true;
+    old.start();
+    EXPECT_EQ(readIniValue(old.dir.path() + "\\ql.ini", "bh", "mm"), "secret99");
+}
+
+TEST(Password, AnOldClearTextOneIsProtectedAtStartAlsoWithDialUpOff) {
+    App r;
+    r.putIni("[dyc]\r\nkq=1\r\n[bh]\r\nkq=0\r\nyhm=user\r\nmm=secret99\r\n");
+    r.start();
+    EXPECT_EQ(r.ini().find("secret99"), std::string::npos);
+    EXPECT_EQ(r.system.unprotectSecret(readIniValue(r.dir.path() + "\\ql.ini", "bh", "mm").substr(11)), "secret99");
+    EXPECT_EQ(r.text(M, "拨号密编辑框"), "secret99");
+    EXPECT_EQ(r.prop(M, "拨号选择框", Prop::Ticked), 0);
+    EXPECT_TRUE(r.calls({"dialConnection"}).empty());
+}
+
 TEST(Tray, CodesOneAndThreeAndOthers) {
     App r;
     r.start();

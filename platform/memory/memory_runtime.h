@@ -192,6 +192,8 @@ public:
     DiskInfoRecord disk_;
     int totalMemoryMb_ = 0, availableMemoryMb_ = 0, cpuUsage_ = 0;
     std::map<std::string, std::string> autostart_;  // the entries as the system holds them
+    int secretOwner_ = 1;        // whose secrets protectSecret makes and unprotectSecret opens
+    bool protectFails_ = false;  // protectSecret gives nothing, as when the system refuses
 
 private:
     Machine& machine_;

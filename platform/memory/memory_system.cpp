@@ -110,22 +110,25 @@ void MemorySystem::removeAutostartEntry(const std::string& name) {
     autostart_.erase(name);
 }
 
-// A reversible stand-in for the system's data protection: each byte xor 0x5A, in hex.
+// A reversible stand-in for the system's data protection: the owner's number,
+// then each byte xor 0x5A, in hex. Another owner cannot unprotect it.
 std::string MemorySystem::protectSecret(const std::string& plain) {
+    if (protectFails_) return "";
     static const char digits[] = "0123456789abcdef";
-    std::string out;
+    std::string out = "x" + std::to_string(secretOwner_) + "x";
     for (unsigned char ch : plain) {
         unsigned char x = ch ^ 0x5A;
         out += digits[x >> 4];
         out += digits[x & 15];
     }
-    return "x" + out;
+    return out;
 }
 
 std::string MemorySystem::unprotectSecret(const std::string& text) {
-    if (text.empty() || text[0] != 'x' || text.size() % 2 != 1) return "";
+    const std::string owner = "x" + std::to_string(secretOwner_) + "x";
+    if (text.compare(0, owner.size(), owner) != 0 || (text.size() - owner.size()) % 2 != 0) return "";
     std::string out;
-    for (size_t i = 1; i < text.size(); i += 2) {
+    for (size_t i = owner.size(); i < text.size(); i += 2) {
         auto nibble = [](char c) { return c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= '0' && c <= '9' ? c - '0' : -1; };
         int hi = nibble(text[i]), lo = nibble(text[i + 1]);
         if (hi < 0 || lo < 0) return "";
