@@ -36,6 +36,8 @@ StoredSecret readStoredSecret(Program& p, const settings::Key& key) {
     return secret;
 }
 
+bool settingsFileReadable(Program& p) { return iniFileReadable(settingsFilePath(p)); }
+
 std::string readSecretSetting(Program& p, const settings::Key& key) { return readStoredSecret(p, key).plain; }
 
 void writeSecretSetting(Program& p, const settings::Key& key, const std::string& secret) {

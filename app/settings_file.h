@@ -14,6 +14,9 @@ std::string settingsFilePath(Program& p);
 // The key's value, or its default when it is missing.
 std::string readSetting(Program& p, const settings::Key& key);
 void writeSetting(Program& p, const settings::Key& key, const std::string& value);
+// False when the file is there but cannot be read: its keys are unknown, and
+// nothing is written to it.
+bool settingsFileReadable(Program& p);
 
 // The dial-up password is kept protected for the current user: a stored value
 // that starts with the marker is protected; any other is clear text written

@@ -6,9 +6,13 @@
 
 namespace ql {
 
-// Reads a whole file; false when it cannot be read. Paths use "\" as on
-// Windows; the native runtime maps it to "/".
-bool readFileBytes(const std::string& path, std::string& bytes);
+// What a whole-file read found: the bytes, no file (nor folder) by that
+// name, or a file that is there but could not be read (no access, in use, a
+// read error part-way).
+enum class FileRead { Done, Missing, Failed };
+// Reads a whole file. Paths use "\" as on Windows; the native runtime maps
+// it to "/".
+FileRead readFileBytes(const std::string& path, std::string& bytes);
 // Replaces a file as a whole: writes a temporary file beside it, then renames
 // it over the old one, so a failed write leaves the old file whole.
 bool replaceFileBytes(const std::string& path, const std::string& bytes);

@@ -1,5 +1,6 @@
 // INI values, shared by both runtimes: real file I/O through readFileBytes
-// and replaceFileBytes, GBK on disk, UTF-8 inside.
+// and replaceFileBytes; GBK on disk unless the file starts with a UTF-8 or
+// UTF-16 LE byte-order mark; UTF-8 inside.
 #include "platform/settings.h"
 
 #include <algorithm>
@@ -27,21 +28,123 @@ bool sameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The lines of the file, GBK as on disk, without their line ends.
-std::vector<std::string> fileLines(const std::string& file, bool& exists) {
-    std::string bytes;
-    exists = readFileBytes(file, bytes);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        std::string line = bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        if (end == std::string::npos) break;
-        start = end + 1;
+// How the file is encoded on disk: GBK without a mark (the program's own
+// files), or UTF-8 or UTF-16 LE with their byte-order marks, as an editor or
+// the system's profile functions may leave it. A file is written back in the
+// encoding it was read in.
+enum class Encoding { Gbk, Utf8Bom, Utf16LeBom };
+
+const std::string utf8Mark = "\xEF\xBB\xBF";
+const std::string utf16LeMark = "\xFF\xFE";
+
+// UTF-16 LE bytes to UTF-8. A lone surrogate is kept in the three-byte form
+// that utf8ToUtf16Le turns back into it, so no unit is lost on the way.
+std::string utf16LeToUtf8(const std::string& bytes) {
+    std::string out;
+    auto unit = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) |
+                                       static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8; };
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        unsigned c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
-    return lines;
+    return out;
+}
+
+std::string utf8ToUtf16Le(const std::string& text) {
+    std::string out;
+    auto put = [&](unsigned u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    };
+    for (size_t i = 0; i < text.size();) {
+        unsigned char b = static_cast<unsigned char>(text[i]);
+        size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (i + n > text.size()) n = 1;
+        unsigned c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        for (size_t k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (c >= 0x10000) {
+            put(0xD800 + ((c - 0x10000) >> 10));
+            put(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            put(c);
+        }
+        i += n;
+    }
+    return out;
+}
+
+// The file as lines of text without their line ends: GBK bytes as on disk
+// for a GBK file, UTF-8 for the others.
+struct IniText {
+    FileRead read = FileRead::Missing;
+    Encoding encoding = Encoding::Gbk;
+    std::vector<std::string> lines;
+
+    // A name or value of the program (UTF-8) as the lines hold it, and back.
+    std::string fromProgram(const std::string& utf8) const { return encoding == Encoding::Gbk ? utf8ToGbk(utf8) : utf8; }
+    std::string toProgram(const std::string& text) const { return encoding == Encoding::Gbk ? gbkToUtf8(text) : text; }
+};
+
+// Any run of CR and LF ends a line, so lone CRs and CR CR LF (an editor's or
+// a transfer's doing) leave no CR in a name or value. A run that holds
+// several LFs also holds empty lines, which are kept.
+IniText readIniText(const std::string& file) {
+    IniText ini;
+    std::string bytes;
+    ini.read = readFileBytes(file, bytes);
+    if (ini.read != FileRead::Done) return ini;
+    std::string text;
+    if (bytes.compare(0, utf8Mark.size(), utf8Mark) == 0) {
+        ini.encoding = Encoding::Utf8Bom;
+        text = bytes.substr(utf8Mark.size());
+    } else if (bytes.compare(0, utf16LeMark.size(), utf16LeMark) == 0) {
+        ini.encoding = Encoding::Utf16LeBom;
+        text = utf16LeToUtf8(bytes.substr(utf16LeMark.size()));
+    } else {
+        text = std::move(bytes);
+    }
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        ini.lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        size_t next = text.find_first_not_of("\r\n", end);
+        if (next == std::string::npos) next = text.size();
+        size_t feeds = static_cast<size_t>(std::count(text.begin() + static_cast<long>(end),
+                                                      text.begin() + static_cast<long>(next), '\n'));
+        for (size_t k = 1; k < feeds && next < text.size(); ++k) ini.lines.emplace_back();
+        start = next;
+    }
+    return ini;
+}
+
+std::string iniBytes(const IniText& ini) {
+    std::string text;
+    for (const auto& line : ini.lines) text += line + "\r\n";
+    switch (ini.encoding) {
+    case Encoding::Utf8Bom: return utf8Mark + text;
+    case Encoding::Utf16LeBom: return utf16LeMark + utf8ToUtf16Le(text);
+    case Encoding::Gbk: break;
+    }
+    return text;
 }
 
 // A section line "[name]": its trimmed name.
@@ -69,25 +172,39 @@ bool keyLine(const std::string& line, std::string& key, std::string& value) {
 
 std::string readIniValue(const std::string& file, const std::string& section, const std::string& key,
                          const std::optional<std::string>& defaultValue) {
-    bool exists = false;
-    const std::string wantSection = utf8ToGbk(section), wantKey = utf8ToGbk(key);
+    const IniText ini = readIniText(file);
+    const std::string wantSection = ini.fromProgram(section), wantKey = ini.fromProgram(key);
     bool inSection = false;
-    for (const auto& line : fileLines(file, exists)) {
+    for (const auto& line : ini.lines) {
         std::string name, k, v;
         if (sectionName(line, name)) {
             inSection = sameName(name, wantSection);
         } else if (inSection && keyLine(line, k, v) && sameName(k, wantKey)) {
-            return gbkToUtf8(v);
+            return ini.toProgram(v);
         }
     }
     return defaultValue.value_or("");
 }
 
+bool iniFileReadable(const std::string& file) {
+    std::string bytes;
+    return readFileBytes(file, bytes) != FileRead::Failed;
+}
+
 bool writeIniValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) {
-    bool exists = false;
-    std::vector<std::string> lines = fileLines(file, exists);
-    const std::string s = utf8ToGbk(section), k = utf8ToGbk(key), entry = k + "=" + utf8ToGbk(value);
+    return writeIniValue(file, file, section, key, value);
+}
+
+bool writeIniValue(const std::string& from, const std::string& to, const std::string& section,
+                   const std::string& key, const std::string& value) {
+    IniText ini = readIniText(from);
+    // Only a file that is not there reads as empty. One that is there but
+    // cannot be read (no access, in use, a read error part-way) would be
+    // replaced by a file of the one key: the write is abandoned instead.
+    if (ini.read == FileRead::Failed) return false;
+    std::vector<std::string>& lines = ini.lines;
+    const std::string s = ini.fromProgram(section), k = ini.fromProgram(key), entry = k + "=" + ini.fromProgram(value);
     bool inSection = false, found = false;
     size_t insertAt = std::string::npos;  // after the section's last key line
     for (size_t i = 0; i < lines.size() && !found; ++i) {
@@ -112,9 +229,7 @@ bool writeIniValue(const std::string& file, const std::string& section, const st
             lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
         }
     }
-    std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
-    return replaceFileBytes(file, bytes);
+    return replaceFileBytes(to, iniBytes(ini));
 }
 
 }  // namespace ql

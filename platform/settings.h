@@ -1,6 +1,8 @@
-// INI values: real file I/O, GBK on disk, UTF-8 inside. Names match without
-// regard to case, spaces around names and values are trimmed, other lines are
-// kept, lines end in CR LF, and a write replaces the file atomically.
+// INI values: real file I/O, UTF-8 inside. On disk GBK, or UTF-8 or UTF-16 LE
+// when the file starts with their byte-order mark, and written back as read.
+// Names match without regard to case, spaces around names and values are
+// trimmed, other lines are kept, any run of CR and LF ends a line, lines are
+// written with CR LF, and a write replaces the file atomically.
 #pragma once
 
 #include <optional>
@@ -10,8 +12,17 @@ namespace ql {
 
 std::string readIniValue(const std::string& file, const std::string& section, const std::string& key,
                          const std::optional<std::string>& defaultValue = std::nullopt);
+// False when the file is there but cannot be read (a file that is not there
+// reads as empty).
+bool iniFileReadable(const std::string& file);
+// False when nothing was written: the file is there but cannot be read (it
+// is then left as it is), or it cannot be replaced.
 bool writeIniValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value);
+// The same, with the file read from `from` and written to `to` (a settings
+// file that moves to another folder keeps every line it had).
+bool writeIniValue(const std::string& from, const std::string& to, const std::string& section,
+                   const std::string& key, const std::string& value);
 
 // Text conversion between the program's UTF-8 and GBK (code page 936).
 std::string utf8ToGbk(const std::string& utf8);

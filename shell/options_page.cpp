@@ -49,7 +49,9 @@ std::vector<ControlData> optionsPageControls() {
 }
 
 void loadOptionsPage(Program& p) {
-    if (readSetting(p, settings::firstRunDone) == "0") {
+    // A file that is there but cannot be read is no first start: its marker
+    // is unknown, and switching autostart on would override the user's choice.
+    if (readSetting(p, settings::firstRunDone) == "0" && settingsFileReadable(p)) {
         writeSetting(p, settings::firstRunDone, "1");
         p.ui.writeInt(autostartBox, Prop::Ticked, 1);
         applyAutostartSetting(p);

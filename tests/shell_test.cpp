@@ -303,6 +303,40 @@ TEST(SettingsFile, DeletedWhileRunningIsRecreatedWithOnlyTheKeyWritten) {
     EXPECT_EQ(r.ini(), "[gjl]\r\nxs=0\r\n");
 }
 
+// The user's settings in files that read as no file before: every start was
+// a first start that switched autostart back on.
+TEST(SettingsFile, FilesSavedByAnEditorKeepTheUsersChoices) {
+    const std::string utf16Mark = "\xFF\xFE";
+    auto utf16 = [&](const std::string& ascii) {
+        std::string out = utf16Mark;
+        for (char c : ascii) out += std::string{c, '\0'};
+        return out;
+    };
+    const std::string users = "[dyc]\r\nkq=1\r\n[kj]\r\nkq=0\r\n[gjl]\r\nxs=0\r\n[bh]\r\nkq=0\r\n[gj]\r\nkq=2\r\nmr=2230\r\n";
+    std::string crcrlf;
+    for (char c : users) crcrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& file : {"\xEF\xBB\xBF" + users, utf16(users), crcrlf}) {
+        App r;
+        putFile(r.dir.file("ql.ini"), file);
+        r.start();
+        EXPECT_TRUE(r.calls({"addAutostartEntry"}).empty());
+        EXPECT_EQ(r.prop(M, "启动选择框", Prop::Ticked), 0);
+        EXPECT_EQ(r.prop(M, "工具栏选择框", Prop::Ticked), 0);
+        EXPECT_EQ(r.prop(M, "关机组合框", Prop::SelectedIndex), 2);
+        EXPECT_EQ(r.text(M, "关机分编辑框"), "30");  // no CR left at its end
+    }
+}
+
+TEST(SettingsFile, AnUnreadableFileIsNoFirstStartAndIsLeftAsItIs) {
+    App r;
+    std::filesystem::create_symlink(r.dir.file("ql.ini"), r.dir.file("ql.ini"));  // cannot be opened
+    r.start();
+    EXPECT_TRUE(r.calls({"addAutostartEntry", "removeAutostartEntry"}).empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(r.dir.file("ql.ini")));
+    EXPECT_FALSE(std::filesystem::exists(r.dir.file("ql.ini.tmp")));
+    EXPECT_TRUE(r.ui.isLoaded("ToolbarWindow"));  // the defaults hold for the run
+}
+
 TEST(SettingsFile, UnwritableDirectoryIsSilentAndTheChangeLastsForTheRun) {
     App r;
     r.system.runDirectory_ = r.dir.path() + "/gone";  // a directory that does not exist

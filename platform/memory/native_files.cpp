@@ -14,13 +14,24 @@
 
 namespace ql {
 
-bool readFileBytes(const std::string& path, std::string& bytes) {
-    std::ifstream in(memory::nativePath(path), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
+FileRead readFileBytes(const std::string& path, std::string& bytes) {
+    int fd = ::open(memory::nativePath(path).c_str(), O_RDONLY);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+    std::string out;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return FileRead::Failed;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    bytes = std::move(out);
+    return FileRead::Done;
 }
 
 bool replaceFileBytes(const std::string& path, const std::string& bytes) {

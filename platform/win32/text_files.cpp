@@ -55,19 +55,27 @@ std::string gbkToUtf8(const std::string& gbk) {
     return win32::fromWide(CP_UTF8, w.data(), (int)w.size());
 }
 
-bool readFileBytes(const std::string& path, std::string& bytes) {
+FileRead readFileBytes(const std::string& path, std::string& bytes) {
     win32::KernelHandle f(CreateFileW(win32::wide(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f) return false;
+    if (!f) {
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileRead::Missing;
+        win32::debugFailure("settings not read: cannot open " + path, error);
+        return FileRead::Failed;
+    }
     std::string out;
     char buffer[4096];
     DWORD got = 0;
     bool ok = true;
     while ((ok = ReadFile(f.get(), buffer, sizeof buffer, &got, nullptr) != 0) && got > 0) out.append(buffer, got);
-    if (!ok) return false;
+    if (!ok) {
+        win32::debugFailure("settings not read: read error in " + path, GetLastError());
+        return FileRead::Failed;
+    }
     bytes = std::move(out);
-    return true;
+    return FileRead::Done;
 }
 
 bool replaceFileBytes(const std::string& path, const std::string& bytes) {
