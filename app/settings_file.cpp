@@ -3,12 +3,19 @@
 #include <optional>
 
 #include "platform/settings.h"
+#include "shell/names.h"
 
 namespace ql {
 
 const char* const protectedMarker = "{protected}";
 
-std::string settingsFilePath(Program& p) { return p.system.runDirectory() + "\\" + "ql.ini"; }
+namespace {
+// The user's own folder bears the program's name.
+const char* const settingsFolderName = names::productName;
+const char* const settingsFileName = "ql.ini";
+}  // namespace
+
+std::string settingsFilePath(Program& p) { return settingsReadPath(p.system, settingsFolderName, settingsFileName); }
 
 std::string readSetting(Program& p, const settings::Key& key) {
     std::optional<std::string> defaultValue;
@@ -17,7 +24,8 @@ std::string readSetting(Program& p, const settings::Key& key) {
 }
 
 void writeSetting(Program& p, const settings::Key& key, const std::string& value) {
-    writeIniValue(settingsFilePath(p), key.section, key.name, value);
+    SettingsPlace place = settingsWritePlace(p.system, settingsFolderName, settingsFileName);
+    writeIniValue(place.readFrom, place.writeTo, key.section, key.name, value);
 }
 
 StoredSecret readStoredSecret(Program& p, const settings::Key& key) {

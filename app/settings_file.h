@@ -1,6 +1,7 @@
-// The program's settings file, ql.ini beside the executable. Its path is
-// formed anew at every access; each key is read when needed and written the
-// moment its value changes.
+// The program's settings file, ql.ini beside the executable, or in the
+// user's own folder when the executable's folder is not writable (see
+// settingsReadPath). Its place is found anew at every access; each key is
+// read when needed and written the moment its value changes.
 #pragma once
 
 #include <string>

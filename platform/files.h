@@ -36,6 +36,15 @@ class Files {
 public:
     virtual ~Files() = default;
     virtual std::string runDirectory() = 0;  // no trailing separator
+    // True when a file can be made in the folder (a folder that is not there
+    // is not writable).
+    virtual bool folderWritable(const std::string& folder) = 0;
+    // The current user's local application-data folder, no trailing
+    // separator; the empty text when the system gives none.
+    virtual std::string localAppDataDirectory() = 0;
+    // Makes the folder when it is not there (its parent must be); true when
+    // it is there afterwards.
+    virtual bool makeFolder(const std::string& folder) = 0;
     virtual std::string exeFileName() = 0;
     // First match of `pattern` whose attributes fit `mask` (no directories
     // unless Directory is in the mask); an empty pattern gives the next match

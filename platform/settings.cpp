@@ -186,6 +186,39 @@ std::string readIniValue(const std::string& file, const std::string& section, co
     return defaultValue.value_or("");
 }
 
+namespace {
+bool fileThere(const std::string& path) {
+    std::string bytes;
+    return readFileBytes(path, bytes) != FileRead::Missing;
+}
+
+// The user's own folder for the file: the empty text when there is none.
+std::string userFolder(Files& files, const std::string& folderName) {
+    std::string base = files.localAppDataDirectory();
+    return base.empty() ? "" : base + "\\" + folderName;
+}
+}  // namespace
+
+std::string settingsReadPath(Files& files, const std::string& folderName, const std::string& fileName) {
+    const std::string besideExe = files.runDirectory() + "\\" + fileName;
+    // Looked at in this order so that the common case (no file in the user's
+    // folder) costs no test of the executable's folder.
+    const std::string folder = userFolder(files, folderName);
+    if (folder.empty()) return besideExe;
+    const std::string own = folder + "\\" + fileName;
+    if (!fileThere(own) || files.folderWritable(files.runDirectory())) return besideExe;
+    return own;
+}
+
+SettingsPlace settingsWritePlace(Files& files, const std::string& folderName, const std::string& fileName) {
+    const std::string besideExe = files.runDirectory() + "\\" + fileName;
+    const std::string folder = userFolder(files, folderName);
+    if (folder.empty() || files.folderWritable(files.runDirectory())) return {besideExe, besideExe};
+    const std::string own = folder + "\\" + fileName;
+    if (!files.makeFolder(folder)) return {besideExe, besideExe};  // the write fails as it would have
+    return {fileThere(own) ? own : besideExe, own};
+}
+
 bool iniFileReadable(const std::string& file) {
     std::string bytes;
     return readFileBytes(file, bytes) != FileRead::Failed;

@@ -8,7 +8,22 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
+
 namespace ql {
+
+// Where the program's settings file lies. Beside the executable when its
+// folder is writable. Otherwise (a program installed where the user cannot
+// write, as under Program Files) in the user's local application-data folder,
+// in a folder of the program's own name: read from there when the file is
+// there, else from beside the executable; written there, so that the first
+// write takes every line of the file beside the executable along.
+struct SettingsPlace {
+    std::string readFrom;
+    std::string writeTo;
+};
+std::string settingsReadPath(Files& files, const std::string& folderName, const std::string& fileName);
+SettingsPlace settingsWritePlace(Files& files, const std::string& folderName, const std::string& fileName);
 
 std::string readIniValue(const std::string& file, const std::string& section, const std::string& key,
                          const std::optional<std::string>& defaultValue = std::nullopt);

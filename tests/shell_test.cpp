@@ -337,6 +337,61 @@ TEST(SettingsFile, AnUnreadableFileIsNoFirstStartAndIsLeftAsItIs) {
     EXPECT_TRUE(r.ui.isLoaded("ToolbarWindow"));  // the defaults hold for the run
 }
 
+// Installed where the user cannot write (Program Files): the settings go to
+// the user's local application-data folder, and nothing of the file beside
+// the executable is lost on the way.
+struct ReadOnlyInstall : App {
+    std::string userFolder = dir.path() + "/Local/Quorlin电脑助手";
+    ReadOnlyInstall() {
+        std::filesystem::create_directory(dir.path() + "/Local");
+        system.localAppData_ = dir.path() + "/Local";
+        system.unwritableFolders_.push_back(dir.path());
+    }
+    std::string userIni() const { return fileBytes(userFolder + "/ql.ini"); }
+};
+
+TEST(SettingsFile, AnUnwritableProgramFolderKeepsTheSettingsInTheUsersFolder) {
+    {  // a first start: the file comes into being in the user's folder
+        ReadOnlyInstall r;
+        r.start();
+        EXPECT_EQ(r.userIni(), firstStartFile());
+        EXPECT_FALSE(std::filesystem::exists(r.dir.file("ql.ini")));
+        r.ui.trayEvent(M, 1);
+        r.ui.selectTab(M, "高级选择夹1", 3);
+        ASSERT_TRUE(r.ui.click(M, "启动选择框"));
+        EXPECT_NE(r.userIni().find("[kj]\r\nkq=0\r\n"), std::string::npos);
+    }
+    {  // a file beside the exe (from before) is read, and carried over whole at the first write
+        ReadOnlyInstall r;
+        const std::string besideExe = "; mine\r\n[dyc]\r\nkq=1\r\n[kj]\r\nkq=0\r\n[gjl]\r\nxs=0\r\n[bh]\r\nkq=0\r\n";
+        putFile(r.dir.file("ql.ini"), besideExe);
+        r.start();
+        EXPECT_TRUE(r.calls({"addAutostartEntry"}).empty());
+        EXPECT_EQ(r.prop(M, "工具栏选择框", Prop::Ticked), 0);
+        EXPECT_EQ(r.userIni(), besideExe);  // the start's writes of bh/kq and gjl/xs, carried over
+        EXPECT_EQ(r.ini(), besideExe);
+    }
+    {  // once the user's folder holds the file, it is the one read
+        ReadOnlyInstall r;
+        putFile(r.dir.file("ql.ini"), "[dyc]\r\nkq=1\r\n[gjl]\r\nxs=1\r\n");
+        std::filesystem::create_directory(r.userFolder);
+        putFile(r.userFolder + "/ql.ini", "[dyc]\r\nkq=1\r\n[gjl]\r\nxs=0\r\n");
+        r.start();
+        EXPECT_EQ(r.prop(M, "工具栏选择框", Prop::Ticked), 0);
+        EXPECT_FALSE(r.ui.isLoaded("ToolbarWindow"));
+    }
+    {  // a writable program folder keeps the file beside the exe, whatever the user's folder holds
+        ReadOnlyInstall r;
+        r.system.unwritableFolders_.clear();
+        putFile(r.dir.file("ql.ini"), "[dyc]\r\nkq=1\r\n[gjl]\r\nxs=1\r\n");
+        std::filesystem::create_directory(r.userFolder);
+        putFile(r.userFolder + "/ql.ini", "[dyc]\r\nkq=1\r\n[gjl]\r\nxs=0\r\n");
+        r.start();
+        EXPECT_EQ(r.prop(M, "工具栏选择框", Prop::Ticked), 1);
+        EXPECT_EQ(r.userIni(), "[dyc]\r\nkq=1\r\n[gjl]\r\nxs=0\r\n");
+    }
+}
+
 TEST(SettingsFile, UnwritableDirectoryIsSilentAndTheChangeLastsForTheRun) {
     App r;
     r.system.runDirectory_ = r.dir.path() + "/gone";  // a directory that does not exist

@@ -154,6 +154,9 @@ public:
     // Files (real files; "\" maps to "/")
     std::string runDirectory() override { return runDirectory_; }
     std::string exeFileName() override { return "quorlin.exe"; }
+    bool folderWritable(const std::string& folder) override;
+    std::string localAppDataDirectory() override { return localAppData_; }
+    bool makeFolder(const std::string& folder) override;
     std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) override;
     void endFileSearch(int& state) override;
     bool deleteFile(const std::string& path) override;
@@ -186,6 +189,8 @@ public:
 
     // What the test sets.
     std::string runDirectory_;
+    std::string localAppData_;                   // empty: the system gives none
+    std::vector<std::string> unwritableFolders_;  // as for a user without write rights there
     std::string windowsDirectory_;
     std::map<std::string, std::string> registry_;  // "root|path" -> value
     CpuInfoRecord cpu_;

@@ -1,9 +1,11 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -31,6 +33,25 @@ std::string MemorySystem::dateTimeText(const DateTime& w) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%d年%d月%d日 %d:%02d:%02d", w.year, w.month, w.day, w.hour, w.minute, w.second);
     return buf;
+}
+
+bool MemorySystem::folderWritable(const std::string& folder) {
+    if (std::find(unwritableFolders_.begin(), unwritableFolders_.end(), folder) != unwritableFolders_.end())
+        return false;
+    std::string probe = nativePath(folder) + "/.quorlin-probe";
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool MemorySystem::makeFolder(const std::string& folder) {
+    machine_.record("makeFolder", {folder});
+    struct stat st{};
+    std::string p = nativePath(folder);
+    if (::mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string MemorySystem::findFile(const std::string& pattern, FileMask mask, int flags, int& state) {

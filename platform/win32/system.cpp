@@ -1,4 +1,7 @@
 // The clock, the executable's place and the built-in assets.
+#include <shlobj.h>
+
+#include "platform/win32/handles.h"
 #include "platform/win32/system.h"
 #include "platform/win32/system_state.h"
 #include "platform/win32/text.h"
@@ -44,6 +47,32 @@ std::string Win32System::exeFileName() {
     std::wstring path = modulePath();
     size_t slash = path.find_last_of(L"\\/");
     return narrow(slash == std::wstring::npos ? path : path.substr(slash + 1));
+}
+
+// A file is made and deleted again: what the folder's rights, a read-only
+// medium or a full disk allow is what counts. (A program with a manifest
+// gets no redirection of its writes to a virtual store.)
+bool Win32System::folderWritable(const std::string& folder) {
+    std::wstring probe = wide(folder) + L"\\ql.ini." + std::to_wstring(GetCurrentProcessId()) + L".probe";
+    KernelHandle f(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return static_cast<bool>(f) || GetLastError() == ERROR_FILE_EXISTS;
+}
+
+std::string Win32System::localAppDataDirectory() {
+    wchar_t path[MAX_PATH] = L"";
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path))) return "";
+    return narrow(path, static_cast<int>(wcslen(path)));
+}
+
+bool Win32System::makeFolder(const std::string& folder) {
+    std::wstring path = wide(folder);
+    if (!CreateDirectoryW(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+        debugFailure("settings folder not made: " + folder, GetLastError());
+        return false;
+    }
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string Win32System::assetBytes(const std::string& name) {

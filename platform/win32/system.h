@@ -21,6 +21,9 @@ public:
     // Files
     std::string runDirectory() override;
     std::string exeFileName() override;
+    bool folderWritable(const std::string& folder) override;
+    std::string localAppDataDirectory() override;
+    bool makeFolder(const std::string& folder) override;
     std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) override;
     void endFileSearch(int& state) override;
     bool deleteFile(const std::string& path) override;
