@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/win32/single_instance.h"
 #include "platform/win32/text.h"
 
 namespace ql::win32 {
@@ -85,6 +86,7 @@ Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& as
     SetWindowLongPtrW(queue_->dispatcher, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    showRequest_ = showRequestMessage();
 }
 
 Win32Ui::~Win32Ui() {
@@ -427,6 +429,12 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             return 0;
         }
         default:
+            if (message == showRequest_ && showRequest_ != 0) {
+                // Another start of the program: the start window (the one
+                // with the tray icon) shows as a click on its icon shows it.
+                if (w.data->trayHandler) raiseTray(w, static_cast<int>(TrayCode::LeftClick), std::nullopt);
+                return 0;
+            }
             if (message == taskbarCreated_ && taskbarCreated_ != 0) {
                 if (w.trayUp) addTray(w, NIM_ADD);  // the shell restarted: put the icon back
                 return 0;

@@ -134,6 +134,7 @@ private:
     std::unique_ptr<Queue> queue_;
     int codeWriting_ = 0;
     UINT taskbarCreated_ = 0;
+    UINT showRequest_ = 0;  // a second start asks for the main window
     std::optional<POINT> menuAnchor_;  // while a tray event's handler runs
     // Fonts made for the controls; an empty one stands for the stock GUI
     // font, which is never deleted.
