@@ -1,0 +1,64 @@
+#!/bin/bash
+# ql.ini as an editor or the system leaves it, on the real runtime: UTF-8 and
+# UTF-16 with their byte-order marks and CR CR LF line ends keep the user's
+# choices (no first start, autostart stays off) and are written back in their
+# encoding; a ql.ini that cannot be opened is left as it is.
+source "$(dirname "$0")/lib.sh"
+e2e_begin
+
+users() { printf '%s\r\n' "; mine" "[dyc]" "kq=1" "[kj]" "kq=0" "[gjl]" "xs=0" "[bh]" "kq=0" "[gj]" "kq=2" "mr=2230"; }
+run_with() {  # the file's bytes on stdin; waits until the start has written it
+    e2e_kill_program
+    rm -f "$E2E_INI" "$E2E_DIR/placed.ini"
+    cat >"$E2E_INI"
+    # A second name keeps the placed file's inode taken, so no new file gets it.
+    ln "$E2E_INI" "$E2E_DIR/placed.ini"
+    local before
+    before=$(stat -c %i "$E2E_INI")
+    e2e_start
+    e2e_wait 60 "one icon in the tray ($1)" e2e_tray_icons_are 1
+    # Each write replaces the file by a new one, which shows at once how the
+    # file was read and written back.
+    replaced() { [ "$(stat -c %i "$E2E_INI" 2>/dev/null)" != "$before" ]; }
+    e2e_wait 10 "ql.ini written by the start ($1)" replaced
+}
+# The start writes bh/kq and gjl/xs back with the values they had: the file
+# keeps its bytes, mark and encoding included.
+unchanged_from() { cmp -s "$E2E_INI" "$1"; }
+
+{ printf '\xEF\xBB\xBF'; users; } >"$E2E_DIR/utf8.ini"
+run_with "UTF-8 with its mark" <"$E2E_DIR/utf8.ini"
+e2e_wait 10 "the UTF-8 file written back as it was" unchanged_from "$E2E_DIR/utf8.ini"
+e2e_check "no autostart entry" e2e_no_autostart
+
+{ printf '\xFF\xFE'; users | iconv -f UTF-8 -t UTF-16LE; } >"$E2E_DIR/utf16.ini"
+run_with "UTF-16 with its mark" <"$E2E_DIR/utf16.ini"
+e2e_wait 10 "the UTF-16 file written back as it was" unchanged_from "$E2E_DIR/utf16.ini"
+e2e_check "no autostart entry" e2e_no_autostart
+
+users | sed 's/\r$/\r\r/' >"$E2E_DIR/crcrlf.ini"
+run_with "CR CR LF" <"$E2E_DIR/crcrlf.ini"
+users >"$E2E_DIR/crlf.ini"
+e2e_wait 10 "the CR CR LF file written back with CR LF, every line kept" unchanged_from "$E2E_DIR/crlf.ini"
+e2e_check "no autostart entry" e2e_no_autostart
+# The daily shutdown time came back without a CR: the options page shows 22 : 30.
+e2e_click_tray 1
+e2e_wait 10 "MainWindow shown" e2e_main_window
+read -r main _ < <(e2e_main_window)
+e2e_click_at "$main" 338 38    # the tab "设置选项"
+# 关机时编辑框: 101, 67 (32 x 24) in 分组框1 (21, 128) on the page (126, 28).
+hour_shown() { e2e_text_in "$main" 250 225 28 20; }
+e2e_wait 10 "the shutdown hour in 关机时编辑框" hour_shown
+e2e_wait_settled
+e2e_screenshot restored-from-crcrlf >/dev/null
+
+# A ql.ini that is there but cannot be opened (a link that leads to itself):
+# no first start, and no write replaces it.
+e2e_kill_program
+rm -f "$E2E_INI"
+ln -s ql.ini "$E2E_INI"
+e2e_start
+e2e_wait 60 "one icon in the tray (unreadable file)" e2e_tray_icons_are 1
+e2e_hold 3 "ql.ini left a link" test -L "$E2E_INI"
+e2e_check "no autostart entry" e2e_no_autostart
+e2e_pass
