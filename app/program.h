@@ -28,8 +28,9 @@ struct Program {
     Values values{};
 };
 
-// The window data of every window of the program.
-std::vector<WindowData> programWindows();
+// The window data of every window of the program, which runs from
+// `programFolder` (the calendar's page lies there).
+std::vector<WindowData> programWindows(const std::string& programFolder);
 
 // The program's start: creates MainWindow (hidden); its created event does the rest.
 void startProgram(Program& p);

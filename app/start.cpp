@@ -7,10 +7,10 @@
 
 namespace ql {
 
-std::vector<WindowData> programWindows() {
+std::vector<WindowData> programWindows(const std::string& programFolder) {
     return {mainWindow(),         toolbarWindow(),           downloadPromptWindow(),
             gamesWindow(),        alarmWindow(),             shoppingWindow(),
-            calendarWindow(),     shutdownCountdownWindow(), alarmReminderWindow()};
+            calendarWindow(programFolder),     shutdownCountdownWindow(), alarmReminderWindow()};
 }
 
 void startProgram(Program& p) { p.ui.loadStartWindow(names::mainWindow::window); }

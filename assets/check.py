@@ -26,6 +26,11 @@ for base, size in [("minimiseButton", (17, 17)), ("closeButton", (17, 17)), ("re
                    ("calendarButton", (100, 40))] + [(name, (245, 24)) for name in SHORTCUTS]:
     PICTURES[base] = PICTURES[base + "Hot"] = size
 
+# The portal windows' skins and close buttons.
+PICTURES.update(gamesBackground=(841, 501), calendarBackground=(754, 558), calendarCloseButton=(17, 17),
+                calendarCloseButtonHot=(17, 17), gamesCloseButton=(40, 32), gamesCloseButtonHot=(40, 32),
+                gamesCloseButtonDown=(40, 32))
+
 # Pictures stored as 24-bit BMP; every other one is compressed (compress.py).
 KEEP_24_BIT = {"alarmWindowShape"}
 OTHER_ASSETS = dict(programIcon="programIcon.ico", chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.mid")
@@ -198,6 +203,24 @@ def midi_seconds(data):
     return seconds + (end_tick - last_tick) * tempo / division / 1e6
 
 
+def check_calendar_page():
+    """wnl.mht: one web archive whose HTML page is a month calendar."""
+    import email
+    path = os.path.join(HERE, "wnl.mht")
+    if not os.path.exists(path):
+        return fault("wnl.mht is missing")
+    archive = email.message_from_bytes(open(path, "rb").read())
+    pages = [part for part in archive.walk() if part.get_content_type() == "text/html"]
+    if archive.get_content_type() != "multipart/related" or len(pages) != 1 or not pages[0]["Content-Location"]:
+        return fault("wnl.mht: not a web archive holding one located HTML page")
+    html = pages[0].get_payload(decode=True).decode("utf-8")
+    for needed in ["<th", "日", "六", "today", "prev", "next", "<script"]:
+        if needed not in html:
+            fault("wnl.mht: the page lacks %r" % needed)
+    if "http://" in html or "https://" in html or "src=" in html:
+        fault("wnl.mht: the page refers to something outside itself")
+
+
 def main():
     rc = open(os.path.join(HERE, "assets.rc"), encoding="utf-8").read()
     listed = {}
@@ -243,6 +266,7 @@ def main():
                 tunes[name] = data
             except (ValueError, IndexError, struct.error) as e:
                 fault("%s: not a valid MIDI file: %s" % (name, e))
+    check_calendar_page()
     if len(tunes) == 2 and tunes["chimeTune"] == tunes["customAlarmTune"]:
         fault("the two tunes are the same")
     for text in faults:

@@ -84,6 +84,8 @@ struct ControlData {
     bool disabled = false;
     Font font;
     std::vector<std::string> pictures;  // skin asset names (normal, highlighted)
+    std::string address;                // browsers: the page shown at creation
+    std::vector<int> partWidths;        // status bars: each part's width, -1 = the rest
     std::vector<Binding> events;
 
     ControlData& on(Event event, Handler handler) { events.push_back({event, handler}); return *this; }
@@ -96,6 +98,14 @@ struct ControlData {
     }
     ControlData& withPictures(std::vector<std::string> names) { pictures = std::move(names); return *this; }
     ControlData& startDisabled() { disabled = true; return *this; }
+    ControlData& withAddress(std::string page) { address = std::move(page); return *this; }
+    // Status bars: the parts from left to right, each its width (-1 = the
+    // rest of the bar) and its first text.
+    ControlData& withParts(std::vector<std::pair<int, std::string>> parts) {
+        partWidths.clear(), items.clear();
+        for (auto& part : parts) partWidths.push_back(part.first), items.push_back(std::move(part.second));
+        return *this;
+    }
 };
 
 inline ControlData control(Kind kind, std::string name, std::string parent, int left, int top, int width,
@@ -138,7 +148,8 @@ enum class Prop {
     SelectedIndex, CurrentTab, SelectedItem,
     Address, Interval,
     Title, CurrentItem, ItemValue, BarPosition,
-    WindowState,
+    WindowState,  // a window's: 0 normal, 1 minimised, 4 maximised
+    StatusText,   // a browser's status text, read; empty when it has none
 };
 
 class Ui {
@@ -185,6 +196,9 @@ public:
     virtual std::string listItemText(const Ref& list, int item, int column) = 0;
     virtual void setListItemText(const Ref& list, int item, int column, const std::string& text) = 0;
     virtual void deleteListItem(const Ref& list, int item) = 0;
+
+    // Status bar: replaces the text of one part (counted from 0).
+    virtual void setStatusText(const Ref& statusBar, int part, const std::string& text) = 0;
 
     // The window takes the bitmap's outline; pixels of `transparent` are cut out.
     virtual void setWindowShape(const std::string& window, const std::string& bitmap,

@@ -26,7 +26,7 @@ TEST(Assets, EveryPictureOfTheWindowDataIsListed) {
     std::set<std::string> listed = listedAssets();
     ASSERT_FALSE(listed.empty());
     std::vector<std::string> missing;
-    for (const WindowData& w : programWindows()) {
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
         if (!w.background.empty() && !listed.count(w.background)) missing.push_back(w.name + ": " + w.background);
         for (const ControlData& c : w.controls)
             for (const std::string& picture : c.pictures)

@@ -35,7 +35,7 @@ std::string gbk(const std::string& utf8);
 struct App {
     TempDir dir;
     memory::Machine machine;
-    memory::MemoryUi ui{machine, programWindows()};
+    memory::MemoryUi ui{machine, programWindows(dir.path())};
     memory::MemorySystem system{machine};
     Program p{ui, system};
 

@@ -35,7 +35,7 @@ bool isWindowEvent(Event event) {
 
 TEST(WindowData, WindowNamesAreUniqueAndEndInWindow) {
     std::set<std::string> names;
-    for (const WindowData& w : programWindows()) {
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
         EXPECT_TRUE(names.insert(w.name).second) << w.name;
         EXPECT_GT(w.name.size(), 6u);
         EXPECT_EQ(w.name.substr(w.name.size() - 6), "Window") << w.name;
@@ -44,7 +44,7 @@ TEST(WindowData, WindowNamesAreUniqueAndEndInWindow) {
 }
 
 TEST(WindowData, ControlNamesAreUniqueWithinAWindow) {
-    for (const WindowData& w : programWindows()) {
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
         std::set<std::string> names;
         for (const ControlData& c : w.controls) {
             EXPECT_FALSE(c.name.empty()) << w.name;
@@ -54,7 +54,7 @@ TEST(WindowData, ControlNamesAreUniqueWithinAWindow) {
 }
 
 TEST(WindowData, EveryParentExistsHoldsControlsAndComesFirst) {
-    for (const WindowData& w : programWindows()) {
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
         std::map<std::string, const ControlData*> before;
         for (const ControlData& c : w.controls) {
             const std::string where = w.name + ": " + c.name;
@@ -80,7 +80,7 @@ TEST(WindowData, EveryParentExistsHoldsControlsAndComesFirst) {
 }
 
 TEST(WindowData, EveryHandlerIsBoundToAnEventItsOwnerRaises) {
-    for (const WindowData& w : programWindows()) {
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
         for (const Binding& b : w.events) {
             EXPECT_NE(b.handler, nullptr) << w.name;
             EXPECT_TRUE(isWindowEvent(b.event)) << w.name << " event " << static_cast<int>(b.event);
@@ -108,11 +108,12 @@ TEST(WindowData, EveryHandlerIsBoundToAnEventItsOwnerRaises) {
     }
 }
 
+// A picture button may have a third picture, shown while it is held down.
 TEST(WindowData, PictureButtonsHaveANormalAndAHighlightedPicture) {
-    for (const WindowData& w : programWindows())
+    for (const WindowData& w : programWindows("C:\\Quorlin"))
         for (const ControlData& c : w.controls) {
             if (c.kind == Kind::PictureButton) {
-                EXPECT_EQ(c.pictures.size(), 2u) << w.name << ": " << c.name;
+                EXPECT_TRUE(c.pictures.size() == 2u || c.pictures.size() == 3u) << w.name << ": " << c.name;
             }
             if (c.kind == Kind::PictureBox && !c.pictures.empty()) {
                 EXPECT_EQ(c.pictures.size(), 1u) << w.name << ": " << c.name;

@@ -71,6 +71,7 @@ public:
     std::string listItemText(const Ref& list, int item, int column) override;
     void setListItemText(const Ref& list, int item, int column, const std::string& text) override;
     void deleteListItem(const Ref& list, int item) override;
+    void setStatusText(const Ref& statusBar, int part, const std::string& text) override;
     void setWindowShape(const std::string& window, const std::string& bitmap, unsigned transparent) override;
 
     // --- the test's side: time ---
@@ -88,6 +89,13 @@ public:
     void trayEvent(const std::string& window, int code);  // the code as the system sends it
     bool chooseMenuItem(const std::string& window, const std::string& item);  // from the open menu
     void mouseMoved(const std::string& window);
+    // The user gives the window a new size (dragging its frame); resized follows.
+    bool resize(const std::string& window, int width, int height);
+    // The user follows a link inside a browser: its address changes, no event.
+    bool browse(const std::string& window, const std::string& browser, const std::string& address);
+    // The browser's status text changes (nullopt: it has none); statusTextChanged follows.
+    bool changeStatusText(const std::string& window, const std::string& browser,
+                          const std::optional<std::string>& text);
     void raise(const std::string& window, const std::string& control, Event event);
 
     // --- the test's side: looking ---
@@ -97,6 +105,8 @@ public:
     double chartValue(const Ref& chart, int item);
     std::string focused() const;  // "window/control"
     std::string shapeOf(const std::string& window) const;
+    // The text of one part of a status bar; nullopt when there is no such part.
+    std::optional<std::string> statusPart(const Ref& statusBar, int part) const;
     struct TrayIcon {
         std::string window, icon, tip;
     };

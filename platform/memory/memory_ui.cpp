@@ -18,6 +18,8 @@ struct MemoryUi::ControlState {
     std::map<int, double> itemValues;
     std::vector<int> treeTicks;
     std::vector<std::string> listItems;
+    std::vector<std::string> statusParts;
+    std::optional<std::string> statusText;  // browsers: what the page says, if anything
     long long due = -1;  // timers: the next tick, -1 = stopped
     long long order = 0; // ties between timers due at once
 };
@@ -29,6 +31,7 @@ struct MemoryUi::WindowState {
     bool modal = false;
     int left, top, width, height;
     int visible = 0;
+    int windowState = 0;
     std::string shape;
     std::vector<ControlState> controls;
 };
@@ -130,7 +133,7 @@ void MemoryUi::loadWindow(const std::string& window, const std::string& owner, b
     w->modal = modal;
     w->left = d->left, w->top = d->top, w->width = d->width, w->height = d->height;
     for (const auto& cd : d->controls) {
-        ControlState c{&cd, {}, {}, {}, {}, {}, -1, 0};
+        ControlState c{&cd, {}, {}, {}, {}, {}, {}, std::nullopt, -1, 0};
         c.ints[Prop::Left] = cd.left, c.ints[Prop::Top] = cd.top;
         c.ints[Prop::Width] = cd.width, c.ints[Prop::Height] = cd.height;
         c.ints[Prop::Disabled] = cd.disabled ? 1 : 0;
@@ -138,6 +141,9 @@ void MemoryUi::loadWindow(const std::string& window, const std::string& owner, b
         c.texts[Prop::Caption] = cd.caption;
         if (cd.kind == Kind::Chart) c.texts[Prop::Title] = cd.caption;
         if (cd.kind == Kind::TreeView) c.treeTicks.assign(cd.items.size(), 0);
+        if (cd.kind == Kind::TabControl) c.ints[Prop::CurrentTab] = 0;
+        if (cd.kind == Kind::Browser) c.texts[Prop::Address] = cd.address;  // shown with no code
+        if (cd.kind == Kind::StatusBar) c.statusParts = cd.items;
         if (cd.kind == Kind::Timer) {
             c.ints[Prop::Interval] = cd.interval;
             c.order = nextSerial_++;
@@ -191,6 +197,7 @@ int MemoryUi::readInt(const Ref& ref, Prop prop) {
             case Prop::Width: return w->width;
             case Prop::Height: return w->height;
             case Prop::Visible: return w->visible;
+            case Prop::WindowState: return w->windowState;
             default: return 0;
         }
     }
@@ -211,6 +218,7 @@ void MemoryUi::writeInt(const Ref& ref, Prop prop, int value) {
             case Prop::Width: w->width = value; break;
             case Prop::Height: w->height = value; break;
             case Prop::Visible: w->visible = value ? 1 : 0; break;
+            case Prop::WindowState: w->windowState = value; break;
             default: break;
         }
         return;
@@ -225,6 +233,7 @@ void MemoryUi::writeInt(const Ref& ref, Prop prop, int value) {
 std::string MemoryUi::readText(const Ref& ref, Prop prop) {
     if (ref.control.empty()) return find(ref.window) ? find(ref.window)->data->caption : "";
     ControlState& c = need(ref);
+    if (prop == Prop::StatusText) return c.statusText.value_or("");
     if (prop == Prop::Text) prop = Prop::Caption;  // one text per control
     return c.texts[prop];
 }
@@ -330,6 +339,17 @@ void MemoryUi::deleteListItem(const Ref& list, int item) {
         if (selected->second == item) selected->second = -1;
         else if (selected->second > item) --selected->second;
     }
+}
+
+void MemoryUi::setStatusText(const Ref& statusBar, int part, const std::string& text) {
+    ControlState& c = need(statusBar);
+    if (part >= 0 && part < (int)c.statusParts.size()) c.statusParts[part] = text;
+}
+
+std::optional<std::string> MemoryUi::statusPart(const Ref& statusBar, int part) const {
+    const ControlState& c = need(statusBar);
+    if (part < 0 || part >= (int)c.statusParts.size()) return std::nullopt;
+    return c.statusParts[part];
 }
 
 void MemoryUi::setWindowShape(const std::string& window, const std::string& bitmap, unsigned transparent) {
@@ -449,6 +469,32 @@ void MemoryUi::trayEvent(const std::string& window, int code) {
 
 void MemoryUi::mouseMoved(const std::string& window) {
     if (WindowState* w = find(window)) fireWindow(w, Event::MouseMoved);
+}
+
+bool MemoryUi::resize(const std::string& window, int width, int height) {
+    if (!usable(window, "")) return false;
+    WindowState* w = find(window);
+    if (w->data->frame != Frame::Sizable) return false;  // only a sizing frame can be dragged
+    w->width = width, w->height = height;
+    fireWindow(w, Event::Resized);
+    return true;
+}
+
+bool MemoryUi::browse(const std::string& window, const std::string& browser, const std::string& address) {
+    if (!usable(window, browser)) return false;
+    ControlState& c = need(Ref{window, browser});
+    if (c.data->kind != Kind::Browser) return false;
+    c.texts[Prop::Address] = address;
+    return true;
+}
+
+bool MemoryUi::changeStatusText(const std::string& window, const std::string& browser,
+                                const std::optional<std::string>& text) {
+    ControlState* c = find(Ref{window, browser});
+    if (!c || c->data->kind != Kind::Browser) return false;
+    c->statusText = text;
+    fire(find(window), c, Event::StatusTextChanged);
+    return true;
 }
 
 void MemoryUi::raise(const std::string& window, const std::string& control, Event event) {

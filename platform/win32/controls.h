@@ -111,6 +111,8 @@ public:
     virtual std::string listItemText(int item, int column) { (void)item, (void)column; return ""; }
     virtual void setListItemText(int item, int column, const std::string& text) { (void)item, (void)column, (void)text; }
     virtual void deleteListItem(int item) { (void)item; }
+    // Status bar: the text of one part; kinds without parts do nothing.
+    virtual void setPartText(int part, const std::string& text) { (void)part, (void)text; }
 
     // Makes a child window of `cls` in the host at the control's place, with
     // the control's font and command id; remembers it in `hwnd`.

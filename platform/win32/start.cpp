@@ -7,7 +7,7 @@ namespace ql::win32 {
 
 int startOnWin32(HINSTANCE instance, const std::function<int(const Started&)>& run) {
     Win32System system;
-    Win32Ui ui(instance, programWindows(), system);
+    Win32Ui ui(instance, programWindows(system.runDirectory()), system);
     Program program{ui, system};
     ui.attach(program);
     startProgram(program);

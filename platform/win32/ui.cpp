@@ -678,6 +678,11 @@ void Win32Ui::deleteListItem(const Ref& list, int item) {
     if (Control* c = find(list)) c->deleteListItem(item);
 }
 
+void Win32Ui::setStatusText(const Ref& statusBar, int part, const std::string& text) {
+    Writing writing(*this);
+    if (Control* c = find(statusBar)) c->setPartText(part, text);
+}
+
 // --- fonts ---
 
 namespace {

@@ -76,6 +76,7 @@ public:
     std::string listItemText(const Ref& list, int item, int column) override;
     void setListItemText(const Ref& list, int item, int column, const std::string& text) override;
     void deleteListItem(const Ref& list, int item) override;
+    void setStatusText(const Ref& statusBar, int part, const std::string& text) override;
     void setWindowShape(const std::string& window, const std::string& bitmap, unsigned transparent) override;
 
     // --- for the controls ---

@@ -20,5 +20,8 @@ set_target_properties(quorlin PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 # The resource file pulls in the assets and the manifest: rebuild it when they change.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc PROPERTIES
     OBJECT_DEPENDS "${ASSET_FILES};${CMAKE_SOURCE_DIR}/platform/win32/quorlin.manifest")
+# The calendar window's page lies beside the exe.
+add_custom_command(TARGET quorlin POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/wnl.mht ${CMAKE_BINARY_DIR}/wnl.mht)
 include(${CMAKE_SOURCE_DIR}/bench/bench.cmake)
 include(${CMAKE_SOURCE_DIR}/tests/e2e/e2e.cmake)

@@ -104,6 +104,7 @@ e2e_begin() {
     E2E_INSTALL=$WINEPREFIX/$E2E_INSTALL_UNIX_REL
     mkdir -p "$E2E_INSTALL"
     cp "$E2E_EXE" "$E2E_INSTALL/quorlin.exe"
+    cp "$(dirname "$E2E_EXE")/wnl.mht" "$E2E_INSTALL/wnl.mht"   # the calendar page goes beside the exe
     E2E_INI=$E2E_INSTALL/ql.ini
     trap e2e_end EXIT
     e2e_start_xvfb "$((E2E_DISPLAY_FIRST + ${E2E_SLOT:-0}))" || exit 1
