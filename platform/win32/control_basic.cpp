@@ -129,10 +129,25 @@ public:
     void create() override { createWindow(L"STATIC", "", width >= height ? SS_ETCHEDHORZ : SS_ETCHEDVERT); }
 };
 
+// A status bar docked along the bottom edge of its window, as Windows places
+// one, whatever its place in the data; its parts as the data gives them.
 class StatusBar : public Control {
 public:
     using Control::Control;
-    void create() override { createWindow(STATUSCLASSNAMEW, data.caption, CCS_NOPARENTALIGN | CCS_NORESIZE); }
+    void create() override {
+        DWORD grip = window.data->frame == Frame::Sizable ? SBARS_SIZEGRIP : 0;
+        if (!createWindow(STATUSCLASSNAMEW, data.caption, grip)) return;
+        std::vector<int> edges;
+        int right = 0;
+        for (int width : data.partWidths) edges.push_back(width < 0 ? -1 : (right += width));
+        if (!edges.empty()) SendMessageW(hwnd, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+        for (size_t i = 0; i < data.items.size(); ++i) setPartText(static_cast<int>(i), data.items[i]);
+    }
+    bool docked() const override { return true; }
+    void setPartText(int part, const std::string& text) override {
+        if (!hwnd || part < 0 || part > 255) return;
+        SendMessageW(hwnd, SB_SETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(wide(text).c_str()));
+    }
 };
 
 // A timer: no window of its own; it ticks also while its window is hidden.

@@ -7,7 +7,11 @@
 #include "platform/win32/ui.h"
 
 #include <exdisp.h>
+#include <exdispid.h>
+#include <ocidl.h>
 #include <ole2.h>
+
+#include <functional>
 
 namespace ql::win32 {
 
@@ -38,14 +42,53 @@ struct OleCalls {
     }
 };
 
+// Listens to the browser's events (DWebBrowserEvents2) and passes on the
+// changes of its status text.
+class EventSink final : public IDispatch {
+public:
+    explicit EventSink(std::function<void(const std::wstring&)> statusText) : statusText_(std::move(statusText)) {}
+    void forget() { statusText_ = nullptr; }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2) {
+            *out = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return *out = nullptr, E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
+    STDMETHODIMP_(ULONG) Release() override {
+        ULONG n = --refs_;
+        if (n == 0) delete this;
+        return n;
+    }
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** info) override { return *info = nullptr, E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
+        if (id == DISPID_STATUSTEXTCHANGE && statusText_ && params && params->cArgs >= 1) {
+            const VARIANT& text = params->rgvarg[0];
+            statusText_(text.vt == VT_BSTR && text.bstrVal ? std::wstring(text.bstrVal) : std::wstring());
+        }
+        return S_OK;
+    }
+
+private:
+    ~EventSink() = default;
+    std::function<void(const std::wstring&)> statusText_;
+    ULONG refs_ = 1;
+};
+
 // The container of one browser: client site, in-place site and frame, all
 // answering for the pane window.
 class Site final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
 public:
     Site(HWND pane, const OleCalls& ole) : pane_(pane), ole_(ole) {}
 
-    // Makes the browser in the pane; false when the system has none.
-    bool open() {
+    // Makes the browser in the pane; false when the system has none. Its
+    // status text goes to `statusText`.
+    bool open(std::function<void(const std::wstring&)> statusText) {
         {
             ComPtr<IUnknown> engine;  // the HTML engine, without which no page shows
             if (FAILED(ole_.createInstance(htmlDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, engine.putVoid())))
@@ -61,6 +104,7 @@ public:
             return close(), false;
         object_->QueryInterface(IID_IOleInPlaceObject, inPlace_.putVoid());
         browser_->put_Silent(VARIANT_TRUE);  // a page's script errors raise no dialog
+        listen(std::move(statusText));
         return true;
     }
 
@@ -81,6 +125,12 @@ public:
     }
 
     void close() {
+        if (events_) {
+            if (eventPoint_) eventPoint_->Unadvise(eventCookie_);
+            eventPoint_.reset();
+            events_->forget();  // a late event finds no browser
+            events_.reset();
+        }
         if (inPlace_) inPlace_->InPlaceDeactivate();
         inPlace_.reset();
         browser_.reset();
@@ -163,6 +213,17 @@ private:
     ComPtr<IOleObject> object_;
     ComPtr<IWebBrowser2> browser_;
     ComPtr<IOleInPlaceObject> inPlace_;
+    ComPtr<EventSink> events_;
+    ComPtr<IConnectionPoint> eventPoint_;
+    DWORD eventCookie_ = 0;
+
+    void listen(std::function<void(const std::wstring&)> statusText) {
+        ComPtr<IConnectionPointContainer> points;
+        if (FAILED(browser_->QueryInterface(IID_IConnectionPointContainer, points.putVoid()))) return;
+        if (FAILED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, eventPoint_.put()))) return;
+        events_.reset(new EventSink(std::move(statusText)));  // holds the sink's first reference
+        if (FAILED(eventPoint_->Advise(events_.get(), &eventCookie_))) eventPoint_.reset();
+    }
 };
 
 class Browser;
@@ -191,6 +252,7 @@ public:
         createWindow(paneClass, "", WS_CHILD | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE);
         if (!hwnd) return;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        if (!data.address.empty()) writeText(Prop::Address, data.address);  // its page from the window data
     }
 
     bool writeText(Prop prop, const std::string& value) override {
@@ -203,6 +265,7 @@ public:
         return true;
     }
     bool readText(Prop prop, std::string& value) override {
+        if (prop == Prop::StatusText) return value = statusText_, true;
         if (prop != Prop::Address) return false;
         value = address_;
         return true;
@@ -217,12 +280,22 @@ private:
         if (!ole_.load()) return;
         oleStarted_ = SUCCEEDED(ole_.initialize(nullptr));
         site_.reset(new Site(hwnd, ole_));  // holds the site's first reference
-        if (!site_->open()) site_->close(), site_.reset();
+        // The browser's own news, not a change the program made: always an event.
+        auto statusText = [this](const std::wstring& text) {
+            std::string now = narrow(text);
+            if (now == statusText_) return;
+            statusText_ = now;
+            if (hasEvent(Event::StatusTextChanged)) raise(Event::StatusTextChanged);
+        };
+        if (!site_->open(statusText)) site_->close(), site_.reset();
     }
 
     static LRESULT CALLBACK paneProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Browser* b = browserOf(hwnd);
-        if (b && message == WM_SIZE && b->site_) b->site_->resize();
+        if (b && message == WM_SIZE) {
+            if (b->site_) b->site_->resize();
+            else InvalidateRect(hwnd, nullptr, TRUE);  // the address wraps anew
+        }
         if (b && message == WM_PAINT && !b->site_) {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
@@ -233,7 +306,7 @@ private:
                 Selection selected(dc, b->font());
                 SetBkMode(dc, TRANSPARENT);
                 std::wstring text = wide(b->address_);
-                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
             }
             EndPaint(hwnd, &ps);
             return 0;
@@ -245,6 +318,7 @@ private:
     ComPtr<Site> site_;
     bool opened_ = false, oleStarted_ = false;
     std::string address_;
+    std::string statusText_;
 };
 
 }  // namespace

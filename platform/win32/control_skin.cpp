@@ -69,9 +69,11 @@ public:
         }
         std::wstring text = wide(windowText(hwnd));
         bool label = data.kind == Kind::Label;
-        if (label && text.empty()) {
-            RECT line{area.left, (area.top + area.bottom) / 2 - 1, area.right, (area.top + area.bottom) / 2 + 1};
-            DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
+        if (label && text.empty()) {  // along its longer side
+            int midX = (area.left + area.right) / 2, midY = (area.top + area.bottom) / 2;
+            bool across = area.right - area.left >= area.bottom - area.top;
+            RECT line = across ? RECT{area.left, midY - 1, area.right, midY + 1} : RECT{midX - 1, area.top, midX + 1, area.bottom};
+            DrawEdge(dc, &line, EDGE_ETCHED, across ? BF_TOP : BF_LEFT);
             return;
         }
         Selection selected(dc, font());

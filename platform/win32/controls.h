@@ -102,6 +102,9 @@ public:
     virtual HBRUSH backgroundBrush() { return nullptr; }
     // The control moved or its page changed: forget what was behind it.
     virtual void moved() {}
+    // True when the control places itself along its window's edge (a status
+    // bar): the runtime tells it of each size change instead of placing it.
+    virtual bool docked() const { return false; }
 
     // Tree view and report list operations; kinds without them do nothing.
     virtual int treeItemChecked(int item) { (void)item; return 0; }

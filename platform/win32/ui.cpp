@@ -34,6 +34,20 @@ LRESULT CALLBACK dispatcherProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
+
+// A window's place on the screen as the user sees it. A maximised window's
+// frame hangs over the edges of the work area; what shows is the work area.
+RECT visibleRect(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT shown;
+    if (IsZoomed(hwnd) && GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &monitor) &&
+        IntersectRect(&shown, &r, &monitor.rcWork))
+        return shown;
+    return r;
+}
 }  // namespace
 
 struct Win32Ui::Pending {
@@ -296,7 +310,7 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
     fireNow(raw, "", Event::Created);
     if ((raw = find(serial)) && d->visible) {
         Writing writing(*this);
-        ShowWindow(raw->hwnd, SW_SHOW);
+        ShowWindow(raw->hwnd, raw->showCommand);
         UpdateWindow(raw->hwnd);
     }
 }
@@ -402,7 +416,11 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             return 1;
         }
         case WM_SIZE:
-            if (!codeIsWriting() && wParam != SIZE_MINIMIZED) raise(w, "", Event::Resized);
+            for (auto& c : w.controls)
+                if (c->docked() && c->hwnd) SendMessageW(c->hwnd, WM_SIZE, wParam, lParam);
+            // Every size change counts, also one the program asked for (a
+            // window maximised when created lays itself out for that size).
+            if (wParam != SIZE_MINIMIZED) raise(w, "", Event::Resized);
             break;
         case WM_MOUSEMOVE:
             raise(w, "", Event::MouseMoved);
@@ -462,6 +480,12 @@ void Win32Ui::layout(WindowRec& window, Control& c) {
 
 void Win32Ui::place(Control& c) {
     if (!c.hwnd) return;
+    if (c.docked()) {
+        RECT r;
+        GetClientRect(c.host, &r);
+        SendMessageW(c.hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
+        return;
+    }
     c.moved();
     SetWindowPos(c.hwnd, nullptr, c.offsetX + c.left, c.offsetY + c.top, c.width, c.windowHeight(c.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -513,8 +537,7 @@ int Win32Ui::readInt(const Ref& ref, Prop prop) {
     WindowRec* w = find(ref.window);
     if (!w) return 0;
     if (ref.control.empty()) {
-        RECT r;
-        GetWindowRect(w->hwnd, &r);
+        RECT r = visibleRect(w->hwnd);
         switch (prop) {
             case Prop::Left: return r.left;
             case Prop::Top: return r.top;
@@ -522,7 +545,7 @@ int Win32Ui::readInt(const Ref& ref, Prop prop) {
             case Prop::Height: return r.bottom - r.top;
             case Prop::Visible: return IsWindowVisible(w->hwnd) ? 1 : 0;
             case Prop::Disabled: return IsWindowEnabled(w->hwnd) ? 0 : 1;
-            case Prop::WindowState: return IsIconic(w->hwnd) ? 1 : IsZoomed(w->hwnd) ? 2 : 0;
+            case Prop::WindowState: return IsIconic(w->hwnd) ? 1 : IsZoomed(w->hwnd) ? 4 : 0;
             default: return 0;
         }
     }
@@ -561,9 +584,14 @@ void Win32Ui::writeInt(const Ref& ref, Prop prop, int value) {
                 if (value && w->data->name == startWindow_) SetForegroundWindow(w->hwnd);
                 return;
             case Prop::Disabled: EnableWindow(w->hwnd, value ? FALSE : TRUE); return;
-            case Prop::WindowState:
-                if (IsWindowVisible(w->hwnd)) ShowWindow(w->hwnd, value == 1 ? SW_MINIMIZE : value == 2 ? SW_MAXIMIZE : SW_RESTORE);
+            case Prop::WindowState: {
+                // 1 minimised, 4 maximised, anything else normal. A window not
+                // shown yet (written in its created event) shows so when loaded.
+                int command = value == 1 ? SW_MINIMIZE : value == 4 ? SW_MAXIMIZE : SW_RESTORE;
+                if (IsWindowVisible(w->hwnd)) ShowWindow(w->hwnd, command);
+                else w->showCommand = value == 1 ? SW_SHOWMINNOACTIVE : value == 4 ? SW_SHOWMAXIMIZED : SW_SHOW;
                 return;
+            }
             default: return;
         }
     }
@@ -629,8 +657,8 @@ void Win32Ui::moveAndResize(const Ref& ref, std::optional<int> left, std::option
     if (!c) return;
     c->left = left.value_or(c->left);
     c->top = top.value_or(c->top);
-    c->width = width.value_or(c->width);
-    c->height = height.value_or(c->height);
+    c->width = std::max(0, width.value_or(c->width));  // a size below zero is none
+    c->height = std::max(0, height.value_or(c->height));
     placeControls(*w);  // controls that lie beside a moved group box move with it
 }
 

@@ -35,6 +35,7 @@ struct WindowRec {
     bool trayVersion4 = false;  // the shell sends version-4 notifications
     std::wstring trayTip;
     HMENU openMenu = nullptr;
+    int showCommand = SW_SHOW;  // how loadWindow shows it (its created event may ask for maximised)
 
     Control* find(const std::string& name) const;
     Control* byId(int id) const;

@@ -1,0 +1,22 @@
+#!/bin/bash
+# The calendar window from MainWindow's side button: 754 x 558 with its
+# browser on wnl.mht beside the exe (under Wine: the address as text); its
+# close button closes it and the program goes on.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/tools.sh"
+source "$(dirname "$0")/portals.sh"
+e2e_begin
+e2e_put_ini "[gjl]" "xs=0"
+[ -f "$E2E_INSTALL/wnl.mht" ] || e2e_fail "no wnl.mht beside the exe"
+e2e_start
+tools_show_main
+portals_click_side_button calendar
+e2e_wait 15 "the calendar window" portals_calendar_window
+read -r calendar _ < <(portals_calendar_window)
+# The pane (3, 33) shows the file's path as text.
+e2e_wait 10 "the calendar pane painted" e2e_text_in "$calendar" 10 40 300 20
+e2e_screenshot calendar-window >/dev/null
+e2e_click_at "$calendar" 734 18   # 关闭图形按钮: 726, 10, 17 x 17
+e2e_wait 10 "the close button closes the calendar window" eval '! portals_calendar_window'
+e2e_hold 1 "the program goes on" portals_program_goes_on
+e2e_pass

@@ -1,0 +1,23 @@
+# Helpers of the portal windows' cases (sourced after lib.sh and tools.sh).
+
+PORTALS_GAMES_TITLE="Quorlin-游戏导航"
+PORTALS_SHOPPING_TITLE="Quorlin-淘宝网购物助手"
+
+# MainWindow's side buttons, relative to MainWindow: each 100 x 40 in
+# 图片框1 (at 4, 29); the click goes to the middle.
+portals_click_side_button() {
+    local top
+    case $1 in
+        shopping) top=87 ;;
+        games) top=183 ;;
+        calendar) top=231 ;;
+    esac
+    e2e_click_at "$TOOLS_MAIN" 62 $((29 + top + 20))
+}
+
+portals_games_window() { e2e_visible_window_named "$PORTALS_GAMES_TITLE"; }
+portals_shopping_window() { e2e_visible_window_named "$PORTALS_SHOPPING_TITLE"; }
+# The calendar window has no title: it is the program's 754 x 558 window.
+portals_calendar_window() { e2e_visible_windows | awk '$2 == 754 && $3 == 558 { print; found = 1 } END { exit !found }'; }
+
+portals_program_goes_on() { ! e2e_program_ended && e2e_main_window; }
