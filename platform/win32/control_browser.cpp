@@ -4,6 +4,7 @@
 // OLE is loaded only when the first address is given: a program kept in the
 // tray never pays for it.
 #include "platform/win32/text.h"
+#include "platform/win32/libraries.h"
 #include "platform/win32/ui.h"
 
 #include <exdisp.h>
@@ -31,7 +32,7 @@ struct OleCalls {
     void(WINAPI* freeString)(BSTR) = nullptr;
 
     bool load() {
-        HMODULE ole = LoadLibraryW(L"ole32.dll"), automation = LoadLibraryW(L"oleaut32.dll");
+        HMODULE ole = loadSystemLibrary(L"ole32.dll"), automation = loadSystemLibrary(L"oleaut32.dll");
         initialize = procAddress<decltype(initialize)>(ole, "OleInitialize");
         uninitialize = procAddress<decltype(uninitialize)>(ole, "OleUninitialize");
         createInstance = procAddress<decltype(createInstance)>(ole, "CoCreateInstance");

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/win32/controls.h"
+#include "platform/win32/libraries.h"
 
 namespace ql::win32 {
 
@@ -51,7 +52,7 @@ Picture loadThroughWic(const std::string& bytes) {
     using Uninitialize = void(WINAPI*)();
     using Create = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
     Picture p;
-    Library ole(LoadLibraryW(L"ole32.dll"));
+    Library ole(loadSystemLibrary(L"ole32.dll"));
     auto initialize = procAddress<Initialize>(ole.get(), "CoInitializeEx");
     auto uninitialize = procAddress<Uninitialize>(ole.get(), "CoUninitialize");
     auto create = procAddress<Create>(ole.get(), "CoCreateInstance");

@@ -1,6 +1,7 @@
 // The scheduler's system services: alarm tunes played from memory and the
 // forced shutdown.
 #include "platform/win32/handles.h"
+#include "platform/win32/libraries.h"
 #include "platform/win32/system.h"
 #include "platform/win32/system_state.h"
 #include "platform/win32/text.h"
@@ -11,7 +12,7 @@ namespace ql::win32 {
 
 bool Win32System::SchedulerState::loadMci() {
     if (!send) {
-        winmm.reset(LoadLibraryW(L"winmm.dll"));
+        winmm.reset(loadSystemLibrary(L"winmm.dll"));
         send = procAddress<SendString>(winmm.get(), "mciSendStringW");
     }
     return send != nullptr;

@@ -5,6 +5,7 @@
 #include <wincrypt.h>
 
 #include "platform/win32/controls.h"
+#include "platform/win32/libraries.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
@@ -30,7 +31,7 @@ void Win32System::dialConnection(const std::string& connection, const std::strin
     using Dial = DWORD(WINAPI*)(LPRASDIALEXTENSIONS, LPCWSTR, LPRASDIALPARAMSW, DWORD, LPVOID, LPHRASCONN);
     // RAS stays loaded once it is: the dial goes on, and calls its notifier,
     // after this returns.
-    HMODULE ras = LoadLibraryW(L"rasapi32.dll");
+    HMODULE ras = loadSystemLibrary(L"rasapi32.dll");
     if (!ras) return debugFailure("dial: no rasapi32.dll", GetLastError());
     auto enumEntries = procAddress<EnumEntries>(ras, "RasEnumEntriesW");
     auto dial = procAddress<Dial>(ras, "RasDialW");
@@ -94,7 +95,7 @@ using UnprotectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPWSTR*, DATA_BLOB*, PVOID, 
 }  // namespace
 
 std::string Win32System::protectSecret(const std::string& plain) {
-    Library crypt(LoadLibraryW(L"crypt32.dll"));
+    Library crypt(loadSystemLibrary(L"crypt32.dll"));
     auto protect = procAddress<ProtectFunction>(crypt.get(), "CryptProtectData");
     DATA_BLOB in{static_cast<DWORD>(plain.size()), reinterpret_cast<BYTE*>(const_cast<char*>(plain.data()))};
     DATA_BLOB out{};
@@ -119,7 +120,7 @@ std::string Win32System::unprotectSecret(const std::string& text) {
         if (hi < 0 || lo < 0) return "";
         bytes += static_cast<char>((hi << 4) | lo);
     }
-    Library crypt(LoadLibraryW(L"crypt32.dll"));
+    Library crypt(loadSystemLibrary(L"crypt32.dll"));
     auto unprotect = procAddress<UnprotectFunction>(crypt.get(), "CryptUnprotectData");
     DATA_BLOB in{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(&bytes[0])};
     DATA_BLOB out{};

@@ -9,6 +9,7 @@
 // - a folder that is a drive root or holds the system, the programs or the
 //   user's own folders is refused as a whole.
 #include "platform/win32/handles.h"
+#include "platform/win32/libraries.h"
 #include "platform/win32/services_tools.h"
 
 #include <shellapi.h>
@@ -158,7 +159,7 @@ std::wstring folderFinalPath(const std::wstring& folder) {
 
 // WinINet, loaded when needed: the cache, history and cookie entries.
 void deleteUrlCacheEntries(const wchar_t* pattern) {
-    Library library(LoadLibraryW(L"wininet.dll"));
+    Library library(loadSystemLibrary(L"wininet.dll"));
     HMODULE wininet = library.get();
     if (!wininet) return;
     using First = HANDLE(WINAPI*)(LPCWSTR, LPINTERNET_CACHE_ENTRY_INFOW, LPDWORD);
@@ -316,15 +317,16 @@ void openControlPanelPage(int code) {
         case 15: page = L"inetcpl.cpl"; break;   // internet options
         case 16: page = L"userpasswords"; break; // user accounts
         case 5: page = L"appwiz.cpl"; break;     // programs
-        case 17:                                 // system information, a program of its own
-            ShellExecuteW(nullptr, L"open", L"msinfo32.exe", nullptr, nullptr, SW_SHOWNORMAL);
+        case 17: {                               // system information, a program of its own
+            // By its full path: a bare name is looked up in the working folder first.
+            std::wstring program = systemFilePath(L"msinfo32.exe");
+            if (!program.empty()) ShellExecuteW(nullptr, L"open", program.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
             return;
+        }
         default: return;
     }
-    wchar_t system[MAX_PATH] = {};
-    UINT n = GetSystemDirectoryW(system, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return;
-    run(std::wstring(system) + L"\\control.exe", page);
+    std::wstring control = systemFilePath(L"control.exe");
+    if (!control.empty()) run(control, page);
 }
 
 namespace {
