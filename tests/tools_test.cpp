@@ -275,6 +275,20 @@ TEST(JunkCleaning, MissingPrefetchFolderDeletesNothing) {
     EXPECT_EQ(a.calls({"findFile", "messageBox"}).size(), 2u);
 }
 
+// With no Windows directory the job searches nothing (not "\\Prefetch\\" at
+// the root of the current drive) and deletes nothing; the other jobs run on.
+TEST(JunkCleaning, EmptyWindowsDirectoryDoesNothing) {
+    Shown a;
+    a.system.windowsDirectory_ = "";
+    tickOnly(a, {2, 3, 4});
+    a.clearCalls();
+    ASSERT_TRUE(a.ui.click(main, "清除按钮"));
+    EXPECT_TRUE(a.calls({"findFile", "deleteFile"}).empty());
+    EXPECT_EQ(a.calls({"deleteJunkFiles", "messageBox", "endFileSearch"}),
+              (std::vector<std::string>{"deleteJunkFiles(2)", "messageBox(清除完毕！,0,提示)", "endFileSearch(0)"}));
+    EXPECT_EQ(a.calls({"clearHistory"}).size(), 8u);
+}
+
 // ---- entering the pages ----
 
 TEST(PageEntry, FileJobsTickedAgainOnEveryEntryTraceJobsLeftAlone) {

@@ -23,10 +23,14 @@ void emptyRecycleBin(Program& p, int&) { p.system.deleteJunkFiles(JunkArea::Recy
 
 // Deletes the files that lie directly in the Windows directory's Prefetch
 // folder. The mask (read-only, hidden, system, archive: 0x27) leaves out the
-// directory bit, so sub-folders are neither deleted nor entered.
+// directory bit, so sub-folders are neither deleted nor entered. With no
+// Windows directory there is no Prefetch folder to clean (the bare pattern
+// would search the root of the current drive).
 void deletePrefetchFiles(Program& p, int& searchState) {
     const FileMask files = FileMask::ReadOnly | FileMask::Hidden | FileMask::System | FileMask::Archive;
-    const std::string prefetch = p.system.GetWindowsDirectoryA() + "\\Prefetch\\";
+    const std::string windows = p.system.GetWindowsDirectoryA();
+    if (windows.empty()) return;
+    const std::string prefetch = windows + "\\Prefetch\\";
     for (std::string name = p.system.findFile(prefetch + "*.*", files, 0, searchState); !name.empty();
          name = p.system.findFile("", files, 0, searchState))
         p.system.deleteFile(prefetch + name);

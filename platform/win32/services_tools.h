@@ -29,13 +29,10 @@ void openControlPanelPage(int code);
 void deleteJunkFiles(int area);
 void clearHistory(int trace);
 
-// Deletes what lies inside `folder` (files and sub-folders), never the folder
-// itself; links and junctions are removed as links and never entered. Refuses
-// a folder that is a drive root or holds the system, the programs or the
-// user's profile. Returns false when it refused.
-bool cleanFolderContents(const std::wstring& folder);
 // Deletes a file, or a link as a link; never a folder, and never what a link
-// points at.
+// points at. Its folder must pass the rules of platform/cleaning_paths.h as
+// named and where it really lies (for "<Windows>\Prefetch": the Windows
+// folder's own Prefetch).
 bool deleteFileItself(const std::wstring& path);
 
 // FindFirstFileW/FindNextFileW with an attribute mask: folders only with

@@ -6,13 +6,16 @@
 //   link, or, where the system cannot open the link itself (Wine, whose Unix
 //   links resolve on open), left alone;
 // - links and junctions are never entered;
-// - a folder that is a drive root or holds the system, the programs or the
-//   user's own folders is refused as a whole.
+// - a folder is emptied only when, as named and where it really lies, it
+//   passes the rules of platform/cleaning_paths.h (no drive root, system,
+//   program or known folder of the user's, no other user's profile).
+#include "platform/cleaning_paths.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/libraries.h"
 #include "platform/win32/services_tools.h"
 
 #include <shellapi.h>
+#include <knownfolders.h>
 #include <shlobj.h>
 #include <wininet.h>
 
@@ -23,49 +26,23 @@ namespace ql::win32 {
 
 namespace {
 
+// Lower case over the whole of Unicode, for comparing paths.
 std::wstring lower(std::wstring s) {
-    for (auto& c : s) c = static_cast<wchar_t>(std::towlower(c));
+    if (!s.empty()) CharLowerBuffW(&s[0], static_cast<DWORD>(s.size()));
     return s;
 }
 
 // The full, long form of a path, without a trailing separator, in lower case
 // for comparing.
 std::wstring comparable(const std::wstring& path) {
+    if (path.empty()) return {};
     wchar_t full[MAX_PATH * 2] = {}, longer[MAX_PATH * 2] = {};
     DWORD n = GetFullPathNameW(path.c_str(), MAX_PATH * 2, full, nullptr);
     if (n == 0 || n >= MAX_PATH * 2) return {};
     std::wstring s = full;
     n = GetLongPathNameW(full, longer, MAX_PATH * 2);
     if (n > 0 && n < MAX_PATH * 2) s = longer;
-    while (s.size() > 3 && s.back() == L'\\') s.pop_back();
-    return lower(s);
-}
-
-std::wstring shellFolder(int csidl) {
-    wchar_t path[MAX_PATH] = {};
-    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return {};
-    return path;
-}
-
-// True when cleaning the inside of `folder` would touch the system, the
-// programs or the user's own folders.
-bool protectedFolder(const std::wstring& folder) {
-    if (folder.size() <= 3 || folder[1] != L':' || folder[2] != L'\\') return true;  // a root, or not a drive path
-    std::vector<std::wstring> keep;
-    wchar_t buf[MAX_PATH] = {};
-    if (GetWindowsDirectoryW(buf, MAX_PATH)) keep.push_back(buf);
-    if (GetSystemDirectoryW(buf, MAX_PATH)) keep.push_back(buf);
-    for (int csidl : {CSIDL_PROFILE, CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86, CSIDL_DESKTOPDIRECTORY,
-                      CSIDL_PERSONAL, CSIDL_APPDATA, CSIDL_LOCAL_APPDATA, CSIDL_COMMON_APPDATA, CSIDL_WINDOWS})
-        keep.push_back(shellFolder(csidl));
-    for (const auto& k : keep) {
-        if (k.empty()) continue;
-        std::wstring c = comparable(k);
-        if (c == folder || (c.size() > folder.size() && c.compare(0, folder.size(), folder) == 0 &&
-                            c[folder.size()] == L'\\'))
-            return true;  // the folder is that folder or holds it
-    }
-    return false;
+    return cleaning::comparablePath(lower(s));
 }
 
 // The path a handle really refers to, links resolved, as "C:\..." or "\\server\...".
@@ -94,6 +71,70 @@ DWORD attributesOf(HANDLE h) {
     FILE_ATTRIBUTE_TAG_INFO info{};
     if (!GetFileInformationByHandleEx(h, FileAttributeTagInfo, &info, sizeof info)) return INVALID_FILE_ATTRIBUTES;
     return info.FileAttributes;
+}
+
+// The final path of a folder, or empty when it is not one.
+std::wstring folderFinalPath(const std::wstring& folder) {
+    KernelHandle h(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!h) return {};
+    DWORD a = attributesOf(h.get());
+    std::wstring path = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) ? finalPathOf(h.get()) : L"";
+    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
+    return path;
+}
+
+
+// A known folder of the shell; empty when the system has none of that kind.
+// Its text is the shell's, freed through OLE's allocator, loaded only here.
+std::wstring knownFolder(REFKNOWNFOLDERID id, void(WINAPI* freeTask)(void*)) {
+    PWSTR path = nullptr;
+    std::wstring s;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path)) && path) s = path;
+    if (path && freeTask) freeTask(path);
+    return s;
+}
+
+// The places no job may empty, each as named and where it really lies, but
+// for `own` (the known folder the job empties itself, say the favourites).
+cleaning::ProtectedPlaces protectedPlaces(const KNOWNFOLDERID* own = nullptr) {
+    Library ole(loadSystemLibrary(L"ole32.dll"));
+    auto freeTask = procAddress<void(WINAPI*)(void*)>(ole.get(), "CoTaskMemFree");
+    cleaning::ProtectedPlaces places;
+    wchar_t buf[MAX_PATH] = {};
+    UINT n = GetWindowsDirectoryW(buf, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) places.windows = comparable(buf);
+    n = GetSystemDirectoryW(buf, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) places.system = comparable(buf);
+    places.profile = comparable(knownFolder(FOLDERID_Profile, freeTask));
+    places.profiles = comparable(knownFolder(FOLDERID_UserProfiles, freeTask));
+    for (REFKNOWNFOLDERID id : {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_ProgramFilesCommon,
+                                FOLDERID_ProgramFilesCommonX86, FOLDERID_UserProgramFiles})
+        places.programs.push_back(comparable(knownFolder(id, freeTask)));
+    // Every known folder of the user's, and the shared ones beside them.
+    const KNOWNFOLDERID* users[] = {
+        &FOLDERID_Desktop, &FOLDERID_Documents, &FOLDERID_Pictures, &FOLDERID_Music, &FOLDERID_Videos,
+        &FOLDERID_Downloads, &FOLDERID_Favorites, &FOLDERID_Contacts, &FOLDERID_Links, &FOLDERID_SavedGames,
+        &FOLDERID_SavedSearches, &FOLDERID_SkyDrive, &FOLDERID_CameraRoll, &FOLDERID_SavedPictures,
+        &FOLDERID_Screenshots, &FOLDERID_Objects3D, &FOLDERID_RoamingAppData, &FOLDERID_LocalAppData,
+        &FOLDERID_LocalAppDataLow, &FOLDERID_StartMenu, &FOLDERID_Programs, &FOLDERID_Startup, &FOLDERID_SendTo,
+        &FOLDERID_Recent, &FOLDERID_Templates, &FOLDERID_Cookies, &FOLDERID_History, &FOLDERID_InternetCache,
+        &FOLDERID_NetHood, &FOLDERID_PrintHood, &FOLDERID_QuickLaunch, &FOLDERID_Public, &FOLDERID_PublicDesktop,
+        &FOLDERID_PublicDocuments, &FOLDERID_PublicDownloads, &FOLDERID_PublicMusic, &FOLDERID_PublicPictures,
+        &FOLDERID_PublicVideos, &FOLDERID_ProgramData, &FOLDERID_CommonStartMenu, &FOLDERID_CommonPrograms,
+        &FOLDERID_CommonStartup, &FOLDERID_Fonts, &FOLDERID_SystemX86, &FOLDERID_ResourceDir,
+    };
+    for (const KNOWNFOLDERID* id : users)
+        if (!own || *id != *own) places.userFolders.push_back(comparable(knownFolder(*id, freeTask)));
+    // Where each really lies, when that is elsewhere (a junction, a moved folder).
+    std::vector<std::wstring> named = {places.windows, places.system, places.profile, places.profiles};
+    named.insert(named.end(), places.programs.begin(), places.programs.end());
+    named.insert(named.end(), places.userFolders.begin(), places.userFolders.end());
+    for (const auto& place : named) {
+        std::wstring real = place.empty() ? L"" : comparable(folderFinalPath(place));
+        if (!real.empty() && real != place) places.userFolders.push_back(real);
+    }
+    return places;
 }
 
 enum class Entry { Missing, Elsewhere, File, Folder, Link };
@@ -146,17 +187,6 @@ void deleteInside(const std::wstring& folder, int depth) {
     } while (FindNextFileW(h.get(), &d));
 }
 
-// The final path of a folder, or empty when it is not one.
-std::wstring folderFinalPath(const std::wstring& folder) {
-    KernelHandle h(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!h) return {};
-    DWORD a = attributesOf(h.get());
-    std::wstring path = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) ? finalPathOf(h.get()) : L"";
-    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
-    return path;
-}
-
 // WinINet, loaded when needed: the cache, history and cookie entries.
 void deleteUrlCacheEntries(const wchar_t* pattern) {
     Library library(loadSystemLibrary(L"wininet.dll"));
@@ -206,32 +236,36 @@ void deleteRegistryValues(const wchar_t* key) {
     }
 }
 
-void cleanShellFolderContents(int csidl, const wchar_t* below = L"") {
-    std::wstring folder = shellFolder(csidl);
-    if (!folder.empty()) cleanFolderContents(folder + below);
+// Deletes what lies inside `folder` (files and sub-folders), never the folder
+// itself; links and junctions are removed as links and never entered. The
+// folder, as named and where it really lies, must pass the rules; `own` is
+// the known folder the job empties itself, not protected from it.
+bool cleanFolderContents(const std::wstring& folder, cleaning::FolderRule rule, const KNOWNFOLDERID* own = nullptr) {
+    std::wstring named = comparable(folder), real = folderFinalPath(folder);
+    // Both the folder as named and where it really lies must be fit to clean.
+    if (named.empty() || real.empty() || !cleaning::mayClean(named, comparable(real), rule, protectedPlaces(own)))
+        return false;
+    deleteInside(real, 0);
+    return true;
 }
 
-bool hasTempPart(const std::wstring& folder) {
-    std::wstring part;
-    for (size_t i = 0; i <= folder.size(); ++i) {
-        if (i == folder.size() || folder[i] == L'\\') {
-            if (part == L"temp" || part == L"tmp") return true;
-            part.clear();
-        } else {
-            part += folder[i];
-        }
-    }
-    return false;
+// Empties a known folder of the user's (or a folder below it), which must
+// pass the rules as named and where it really lies.
+void cleanKnownFolderContents(REFKNOWNFOLDERID id, const wchar_t* below = L"") {
+    Library ole(loadSystemLibrary(L"ole32.dll"));
+    std::wstring folder = knownFolder(id, procAddress<void(WINAPI*)(void*)>(ole.get(), "CoTaskMemFree"));
+    // The job's own folder is not protected from itself; one below it is
+    // covered by the rules as any other.
+    if (!folder.empty()) cleanFolderContents(folder + below, cleaning::FolderRule::Plain, *below ? nullptr : &id);
 }
 
+// The temporary folder comes from the environment: it is emptied only when it
+// is plainly a temporary folder, as named and where it really lies.
 void deleteTemporaryFiles() {
     wchar_t temp[MAX_PATH + 1] = {};
     DWORD n = GetTempPathW(MAX_PATH + 1, temp);
     if (n == 0 || n > MAX_PATH) return;
-    // The folder comes from the environment; take it only when it is plainly a
-    // temporary folder.
-    if (!hasTempPart(comparable(temp))) return;
-    cleanFolderContents(temp);
+    cleanFolderContents(temp, cleaning::FolderRule::Temporary);
 }
 
 void run(const std::wstring& program, const std::wstring& arguments) {
@@ -246,14 +280,8 @@ void run(const std::wstring& program, const std::wstring& arguments) {
 
 }  // namespace
 
-bool cleanFolderContents(const std::wstring& folder) {
-    std::wstring named = comparable(folder), real = folderFinalPath(folder);
-    // Both the folder as named and where it really lies must be fit to clean.
-    if (named.empty() || real.empty() || protectedFolder(named) || protectedFolder(comparable(real))) return false;
-    deleteInside(real, 0);
-    return true;
-}
-
+// A file is deleted only from a folder that may be emptied as a whole; the
+// Windows folder's Prefetch only where it really is that folder.
 bool deleteFileItself(const std::wstring& path) {
     wchar_t full[MAX_PATH * 2] = {};
     DWORD n = GetFullPathNameW(path.c_str(), MAX_PATH * 2, full, nullptr);
@@ -261,8 +289,11 @@ bool deleteFileItself(const std::wstring& path) {
     std::wstring p = full;
     size_t slash = p.find_last_of(L'\\');
     if (slash == std::wstring::npos || slash + 1 == p.size()) return false;
-    std::wstring folder = folderFinalPath(p.substr(0, slash));
-    return !folder.empty() && deleteEntry(folder, p.substr(slash + 1), true);
+    std::wstring named = comparable(p.substr(0, slash)), folder = folderFinalPath(p.substr(0, slash));
+    if (named.empty() || folder.empty()) return false;
+    cleaning::ProtectedPlaces places = protectedPlaces();
+    auto rule = named == places.windows + L"\\prefetch" ? cleaning::FolderRule::Prefetch : cleaning::FolderRule::Plain;
+    return cleaning::mayClean(named, comparable(folder), rule, places) && deleteEntry(folder, p.substr(slash + 1), true);
 }
 
 void deleteJunkFiles(int area) {
@@ -292,13 +323,13 @@ void clearHistory(int trace) {
             deleteRegistryValues(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\TypedPaths");
             break;
         case 7:  // the pages of the last browser session, kept for recovery
-            cleanShellFolderContents(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Internet Explorer\\Recovery");
+            cleanKnownFolderContents(FOLDERID_LocalAppData, L"\\Microsoft\\Internet Explorer\\Recovery");
             break;
         case 8:  // what was typed into the Run box
             deleteRegistryValues(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RunMRU");
             break;
         case 6: SHAddToRecentDocs(SHARD_PIDL, nullptr); break;  // the recently opened documents
-        case 3: cleanShellFolderContents(CSIDL_FAVORITES); break;  // the favourites
+        case 3: cleanKnownFolderContents(FOLDERID_Favorites); break;  // the favourites
         default: break;
     }
 }
