@@ -27,6 +27,8 @@ struct Call {
 struct Machine {
     long long nowMs = 0;
     DateTime base{2026, 1, 1, 12, 0, 0};
+    // The file name the program runs under.
+    std::string exeName = "quorlin.exe";
     std::vector<Call> calls;
     // Told of each call as it is recorded, so that a test can look at the
     // program's state at that moment (say, a label's text before a job).
@@ -152,6 +154,7 @@ private:
     std::optional<std::string> openMenu_;
     std::string focusWindow_, focusControl_;
     int screenWidth_ = 1024, screenHeight_ = 768, pointerX_ = 0;
+    bool browserReady_ = false;  // the browser's set-up has run
 };
 
 class MemorySystem : public System {
@@ -163,7 +166,7 @@ public:
     std::string dateTimeText(const DateTime& when) override;
     // Files (real files; "\" maps to "/")
     std::string runDirectory() override { return runDirectory_; }
-    std::string exeFileName() override { return "quorlin.exe"; }
+    std::string exeFileName() override { return machine_.exeName; }
     bool folderWritable(const std::string& folder) override;
     std::string localAppDataDirectory() override { return localAppData_; }
     bool makeFolder(const std::string& folder) override;

@@ -2,7 +2,9 @@
 // site of our own. Where it cannot be made (no HTML engine, as under Wine run
 // without one) the pane shows the address as text and the program goes on.
 // OLE is loaded only when the first address is given: a program kept in the
-// tray never pays for it.
+// tray never pays for it. The engine version the program wants is declared
+// before the first browser pane is made.
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "platform/win32/libraries.h"
 #include "platform/win32/ui.h"
@@ -227,6 +229,40 @@ private:
     }
 };
 
+// Hosted without a word from its program, the browser control renders every
+// page in its oldest document mode (IE 7 standards), whatever engine the
+// machine has. A program declares the mode it wants for the exe name it runs
+// under, in the current user's feature key (no administrator rights needed);
+// the value is written only when it is missing or different, and other
+// programs' values are left alone.
+void declareBrowserEngine() {
+    const DWORD currentEngine = 11001;  // the installed engine's own standards mode
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (n == 0) return debugFailure("browser engine not declared: no exe name", GetLastError());
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::wstring exe = path.substr(path.find_last_of(L"\\/") + 1);
+    RegistryKey key;
+    LONG r = RegCreateKeyExW(HKEY_CURRENT_USER,
+                             L"Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION",
+                             0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, key.put(), nullptr);
+    if (r != ERROR_SUCCESS) return debugFailure("browser engine not declared: no feature key", r);
+    DWORD type = 0, value = 0, size = sizeof value;
+    if (RegQueryValueExW(key.get(), exe.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) ==
+            ERROR_SUCCESS &&
+        type == REG_DWORD && size == sizeof value && value == currentEngine)
+        return;
+    r = RegSetValueExW(key.get(), exe.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&currentEngine),
+                       sizeof currentEngine);
+    if (r != ERROR_SUCCESS) debugFailure("browser engine not declared", r);
+}
+
 class Browser;
 Browser* browserOf(HWND hwnd) { return reinterpret_cast<Browser*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
@@ -243,6 +279,8 @@ public:
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
         if (!GetClassInfoExW(ui.instance(), paneClass, &wc)) {
+            // The browser's set-up, once, before the first browser control.
+            declareBrowserEngine();
             wc.lpfnWndProc = paneProc;
             wc.hInstance = ui.instance();
             wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
