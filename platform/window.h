@@ -106,6 +106,10 @@ struct ControlData {
         for (auto& part : parts) partWidths.push_back(part.first), items.push_back(std::move(part.second));
         return *this;
     }
+    // Dragging the control with the mouse moves its whole window (the title
+    // strip of a window without a system frame).
+    ControlData& movesWindow() { dragsWindow = true; return *this; }
+    bool dragsWindow = false;
 };
 
 inline ControlData control(Kind kind, std::string name, std::string parent, int left, int top, int width,
@@ -133,6 +137,23 @@ struct WindowData {
     std::vector<Binding> events;
     TrayHandler trayHandler = nullptr;
     int left = 50, top = 50;
+
+    // How the window meets the desktop.
+    // A warning: shown above all other windows and brought to the front,
+    // centred on the work area.
+    bool inFront = false;
+    // A notice that appears by itself: shown above other windows without
+    // taking the keyboard focus from the window the user is typing in.
+    bool withoutFocus = false;
+    // The button Enter presses (it has the focus when the window opens) and
+    // the one Esc presses; empty: none.
+    std::string defaultButton{};
+    std::string cancelButton{};
+};
+
+// A rectangle of the screen, in pixels; right and bottom lie just outside.
+struct ScreenArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // A window, or one of its controls when `control` is not empty.
@@ -177,6 +198,10 @@ public:
                                std::optional<int> height = std::nullopt) = 0;
     virtual int screenWidth() = 0;
     virtual int screenHeight() = 0;
+    // The screen less the taskbar (on whichever edge it lies).
+    virtual ScreenArea workArea() = 0;
+    // The width in pixels the text takes on one line in the control's font.
+    virtual int textWidth(const Ref& control, const std::string& text) = 0;
     virtual int pointerX() = 0;
 
     // Puts up the window's tray icon (icon file bytes) with its tip.

@@ -1,7 +1,10 @@
-// AlarmReminderWindow: the pop-up of a firing alarm. It rises from below the
-// bottom right corner of the screen and lives 60 seconds; its buttons only
-// silence and hide it, so the alarm that raised it cannot fire again in its
-// minute.
+// AlarmReminderWindow: the pop-up of a firing alarm. It rises at the bottom
+// right of the work area (above the taskbar, wherever that lies) and lives 60
+// seconds; its buttons only silence and hide it, so the alarm that raised it
+// cannot fire again in its minute.
+#include <cstdio>
+#include <vector>
+
 #include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 
@@ -10,7 +13,7 @@ namespace ql {
 using namespace names::alarmReminder;
 
 WindowData alarmReminderWindow() {
-    return {window,
+    WindowData data{window,
             210,
             175,
             Frame::None,
@@ -28,17 +31,47 @@ WindowData alarmReminderWindow() {
             },
             {{Event::Created, initializeReminder}, {Event::Destroyed, clearReminderOpen}},
             nullptr};
+    // It appears by itself: the user keeps typing where they were.
+    data.withoutFocus = true;
+    return data;
 }
 
-std::string reminderText(const std::string& dateTime) { return "闹钟提醒：\r\n\r\n    现在时间：" + dateTime; }
+namespace {
+const char timeLinePrefix[] = "    现在时间：";
+}
+
+std::string reminderText(const std::string& dateTime) { return std::string("闹钟提醒：\r\n\r\n") + timeLinePrefix + dateTime; }
+
+// The date and time of the reminder, in the most detailed form whose line
+// fits the label without wrapping: the system's long format can break in the
+// middle of a number on the narrow label.
+std::string reminderDateTime(Program& p, const DateTime& when) {
+    auto format = [&](const char* pattern, auto... parts) {
+        char text[64];
+        std::snprintf(text, sizeof text, pattern, parts...);
+        return std::string(text);
+    };
+    const std::vector<std::string> forms = {
+        p.system.dateTimeText(when),
+        format("%04d-%02d-%02d %02d:%02d:%02d", when.year, when.month, when.day, when.hour, when.minute, when.second),
+        format("%04d-%02d-%02d %02d:%02d", when.year, when.month, when.day, when.hour, when.minute),
+        format("%02d-%02d %02d:%02d", when.month, when.day, when.hour, when.minute),
+    };
+    int room = p.ui.readInt(messageLabel, Prop::Width);
+    for (const std::string& form : forms)
+        if (p.ui.textWidth(messageLabel, timeLinePrefix + form) <= room) return form;
+    return forms.back();
+}
 
 void initializeReminder(Program& p) {
-    p.ui.writeText(messageLabel, Prop::Caption, reminderText(p.system.dateTimeText(p.system.now())));
-    p.ui.moveAndResize(self, p.ui.screenWidth() - p.ui.readInt(self, Prop::Width), p.ui.screenHeight());
+    p.ui.writeText(messageLabel, Prop::Caption, reminderText(reminderDateTime(p, p.system.now())));
+    // Just below the bottom of the work area, at its right edge.
+    ScreenArea work = p.ui.workArea();
+    p.ui.moveAndResize(self, work.right - p.ui.readInt(self, Prop::Width), work.bottom);
 }
 
 void stepReminderSlide(Program& p) {
-    int restingTop = p.ui.screenHeight() - p.ui.readInt(self, Prop::Height);
+    int restingTop = p.ui.workArea().bottom - p.ui.readInt(self, Prop::Height);
     int top = p.ui.readInt(self, Prop::Top);
     if (top > restingTop) p.ui.moveAndResize(self, std::nullopt, top - 2);
     else p.ui.writeInt(slideTimer, Prop::Interval, 0);

@@ -40,6 +40,7 @@ void dismissReminder(Program& p);
 void onGotItButtonClick(Program& p);
 void clearReminderOpen(Program& p);
 std::string reminderText(const std::string& dateTime);
+std::string reminderDateTime(Program& p, const DateTime& when);
 
 // The alarm window and its custom alarm list.
 WindowData alarmWindow();

@@ -10,7 +10,7 @@ namespace ql {
 using namespace names::shutdownCountdown;
 
 WindowData shutdownCountdownWindow() {
-    return {window,
+    WindowData data{window,
             374,
             160,
             Frame::Fixed,
@@ -27,6 +27,14 @@ WindowData shutdownCountdownWindow() {
             },
             {{Event::Created, startShutdownCountdown}},
             nullptr};
+    // A warning before something that cannot be undone: in front of the
+    // window the user works in (a tray program's window may otherwise open
+    // behind it, and this one has no taskbar button), and a reflexive Enter
+    // or Esc cancels.
+    data.inFront = true;
+    data.defaultButton = cancelButton.control;
+    data.cancelButton = cancelButton.control;
+    return data;
 }
 
 std::string countdownText(int secondsLeft) { return "剩余时间：" + std::to_string(secondsLeft) + "秒"; }

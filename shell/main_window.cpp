@@ -16,7 +16,7 @@ using namespace names::mainWindow;
 
 std::vector<ControlData> mainFrameControls() {
     return {
-        control(Kind::PictureBox, titleStrip.control, "", 0, 0, 760, 28).withPictures({"titleStrip"}),
+        control(Kind::PictureBox, titleStrip.control, "", 0, 0, 760, 28).withPictures({"titleStrip"}).movesWindow(),
         control(Kind::TransparentLabel, titleLabel.control, titleStrip.control, 16, 2, 112, 24,
                 std::string(names::productName) + "1.0"),
         control(Kind::PictureButton, minimiseButton.control, titleStrip.control, 714, 5, 17, 17)

@@ -200,7 +200,7 @@ TEST(AlarmReminder, SlidesUpFromBelowTheBottomRightAndRests) {
 TEST(AlarmReminder, ShowsTheTimeOfItsCreationAndLivesSixtySeconds) {
     Alarms a(custom("12:00"), 11, 59, 59);
     a.ui.advance(1000);
-    const std::string text = "闹钟提醒：\r\n\r\n    现在时间：" + a.system.dateTimeText({2026, 3, 10, 12, 0, 0});
+    const std::string text = "闹钟提醒：\r\n\r\n    现在时间：2026-03-10 12:00";  // the form that fits the label
     EXPECT_EQ(a.text(reminder, "提示标签", Prop::Caption), text);
     a.ui.advance(50000);
     EXPECT_EQ(a.text(reminder, "提示标签", Prop::Caption), text);

@@ -62,6 +62,10 @@ public:
                        std::optional<int> width, std::optional<int> height) override;
     int screenWidth() override { return screenWidth_; }
     int screenHeight() override { return screenHeight_; }
+    ScreenArea workArea() override;
+    // Each character in the control's font (12 pixels unless the data says
+    // otherwise): a Chinese one as wide as the font is high, a Latin one half.
+    int textWidth(const Ref& control, const std::string& text) override;
     int pointerX() override { return pointerX_; }
     void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
     void setTrayIcon(const std::string& window) override;
@@ -98,6 +102,11 @@ public:
     // The browser's status text changes (nullopt: it has none); statusTextChanged follows.
     bool changeStatusText(const std::string& window, const std::string& browser,
                           const std::optional<std::string>& text);
+    // A key pressed in the active window (the one the user works in).
+    enum class Key { Tab, ShiftTab, Enter, Escape };
+    bool press(Key key);
+    // Drags a control with the mouse by (dx, dy); true when the window moved.
+    bool drag(const std::string& window, const std::string& control, int dx, int dy);
     void raise(const std::string& window, const std::string& control, Event event);
 
     // --- the test's side: looking ---
@@ -106,6 +115,19 @@ public:
     bool isModal(const std::string& window) const;
     double chartValue(const Ref& chart, int item);
     std::string focused() const;  // "window/control"
+    std::string activeWindow() const { return activeWindow_; }
+    // What the screen shows: a control's caption as last painted, and
+    // whether a shown window has been painted. The runtime paints when no
+    // handler runs; a label written by a running handler, and a window shown
+    // by one, are painted at once.
+    std::string paintedCaption(const Ref& control) const;
+    bool painted(const std::string& window) const;
+    // The window each message box was raised over (the one whose handler ran).
+    const std::vector<std::string>& messageBoxOwners() const { return messageBoxOwners_; }
+    // The shell refuses the next `count` tries to put the tray icon up.
+    void refuseTrayIcon(int count) { trayRefusals_ = count; }
+    // Whether a window is kept above other windows.
+    bool isTopmost(const std::string& window) const;
     std::string shapeOf(const std::string& window) const;
     // The text of one part of a status bar; nullopt when there is no such part.
     std::optional<std::string> statusPart(const Ref& statusBar, int part) const;
@@ -115,6 +137,8 @@ public:
     std::optional<TrayIcon> trayIcon() const { return tray_; }
     std::optional<std::string> openMenu() const { return openMenu_; }
     void setScreen(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
+    // The screen less the taskbar; by default the whole screen (no taskbar).
+    void setWorkArea(ScreenArea area) { workArea_ = area; }
     void setPointerX(int x) { pointerX_ = x; }
 
 private:
@@ -134,6 +158,9 @@ private:
     void fireNow(WindowState* w, const std::string& control, Event event);
     void drainQueued();
     bool usable(const std::string& window, const std::string& control);
+    void paintPending();
+    void activate(WindowState& w);
+    void tryTrayIcon();
 
     Machine& machine_;
     std::vector<WindowData> windowData_;
@@ -153,8 +180,16 @@ private:
     std::optional<TrayIcon> tray_;
     std::optional<std::string> openMenu_;
     std::string focusWindow_, focusControl_;
+    std::string activeWindow_;
     int screenWidth_ = 1024, screenHeight_ = 768, pointerX_ = 0;
     bool browserReady_ = false;  // the browser's set-up has run
+    std::optional<ScreenArea> workArea_;
+    std::vector<std::string> handlerWindows_;  // whose handlers run, innermost last
+    std::vector<std::string> messageBoxOwners_;
+    // The tray icon asked for but refused by the shell, and its retries.
+    std::optional<TrayIcon> trayWanted_;
+    int trayRefusals_ = 0, trayAttemptsLeft_ = 0;
+    long long trayRetryDue_ = -1;
 };
 
 class MemorySystem : public System {

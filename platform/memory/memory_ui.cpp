@@ -2,6 +2,8 @@
 #include <stdexcept>
 
 #include "platform/memory/memory_runtime.h"
+#include "platform/tab_order.h"
+#include "platform/tray_retry.h"
 
 namespace ql::memory {
 
@@ -22,6 +24,8 @@ struct MemoryUi::ControlState {
     std::optional<std::string> statusText;  // browsers: what the page says, if anything
     long long due = -1;  // timers: the next tick, -1 = stopped
     long long order = 0; // ties between timers due at once
+    std::string paintedCaption{};  // what the screen shows
+    bool dirty = false;          // written, not painted yet
 };
 
 struct MemoryUi::WindowState {
@@ -32,6 +36,7 @@ struct MemoryUi::WindowState {
     int left, top, width, height;
     int visible = 0;
     int windowState = 0;
+    bool painted = false;
     std::string shape;
     std::vector<ControlState> controls;
 };
@@ -89,13 +94,26 @@ void MemoryUi::fireNow(WindowState* w, const std::string& control, Event event) 
         if (!c) return;
         events = &c->data->events;  // window data outlives the window
     }
+    std::string window = w->data->name;
     for (const auto& b : *events) {
         if (b.event != event) continue;
         ++running_;
+        handlerWindows_.push_back(window);
         b.handler(*program_);
+        handlerWindows_.pop_back();
         --running_;
     }
     if (running_ == 0) drainQueued();
+    if (running_ == 0) paintPending();
+}
+
+// The message loop paints once no handler runs.
+void MemoryUi::paintPending() {
+    for (const auto& w : windows_) {
+        if (w->visible) w->painted = true;
+        for (auto& c : w->controls)
+            if (c.dirty) c.paintedCaption = c.texts[Prop::Caption], c.dirty = false;
+    }
 }
 
 void MemoryUi::drainQueued() {
@@ -145,6 +163,7 @@ void MemoryUi::loadWindow(const std::string& window, const std::string& owner, b
         c.ints[Prop::Disabled] = cd.disabled ? 1 : 0;
         c.ints[Prop::Visible] = 1;
         c.texts[Prop::Caption] = cd.caption;
+        c.paintedCaption = cd.caption;
         if (cd.kind == Kind::Chart) c.texts[Prop::Title] = cd.caption;
         if (cd.kind == Kind::TreeView) c.treeTicks.assign(cd.items.size(), 0);
         if (cd.kind == Kind::TabControl) c.ints[Prop::CurrentTab] = 0;
@@ -161,7 +180,24 @@ void MemoryUi::loadWindow(const std::string& window, const std::string& owner, b
     long long serial = raw->serial;
     windows_.push_back(std::move(w));
     fireWindow(raw, Event::Created);
-    if ((raw = find(serial)) && d->visible) raw->visible = 1;
+    if ((raw = find(serial)) && d->visible) {
+        raw->visible = 1;
+        if (running_ == 0) paintPending();
+        if (!d->withoutFocus) activate(*raw);
+    }
+}
+
+// The window becomes the one the user works in: it takes the keyboard focus
+// (its default button, else the window itself), so the control that had it
+// loses it.
+void MemoryUi::activate(WindowState& w) {
+    activeWindow_ = w.data->name;
+    if (!w.data->defaultButton.empty() && usable(w.data->name, w.data->defaultButton))
+        return setFocus(Ref{w.data->name, w.data->defaultButton});
+    std::string oldWindow = focusWindow_, oldControl = focusControl_;
+    focusWindow_ = w.data->name, focusControl_.clear();
+    if (ControlState* old = oldControl.empty() ? nullptr : find(Ref{oldWindow, oldControl}))
+        fire(find(oldWindow), old, Event::LostFocus);
 }
 
 void MemoryUi::destroyWindow(const std::string& window) {
@@ -183,11 +219,14 @@ void MemoryUi::destroyWindow(const std::string& window) {
                                   [&](const auto& p) { return p->serial == serial; }),
                    windows_.end());
     if (focusWindow_ == window) focusWindow_.clear(), focusControl_.clear();
+    if (activeWindow_ == window) activeWindow_.clear();
     if (openMenu_ && window == startWindow_) openMenu_.reset();
     if (window == startWindow_) {
         ended_ = true;
         windows_.clear();
         tray_.reset();  // the runtime takes the icon down when the program ends
+        trayWanted_.reset();
+        trayRetryDue_ = -1;
     }
 }
 
@@ -223,7 +262,13 @@ void MemoryUi::writeInt(const Ref& ref, Prop prop, int value) {
             case Prop::Top: w->top = value; break;
             case Prop::Width: w->width = value; break;
             case Prop::Height: w->height = value; break;
-            case Prop::Visible: w->visible = value ? 1 : 0; break;
+            case Prop::Visible:
+                // A window shown by code is painted at once, before the
+                // handler goes on (the main window before the tray icon goes).
+                if (value && !w->visible) w->painted = true;
+                if (!value) w->painted = false;
+                w->visible = value ? 1 : 0;
+                break;
             case Prop::WindowState: w->windowState = value; break;
             default: break;
         }
@@ -248,6 +293,13 @@ void MemoryUi::writeText(const Ref& ref, Prop prop, const std::string& value) {
     ControlState& c = need(ref);
     if (prop == Prop::Text) prop = Prop::Caption;
     c.texts[prop] = value;
+    if (prop == Prop::Caption) {
+        // A label written by a running handler is painted at once, so that
+        // a progress text shows while the slow work runs.
+        bool label = c.data->kind == Kind::Label || c.data->kind == Kind::TransparentLabel;
+        if (running_ == 0 || label) c.paintedCaption = value, c.dirty = false;
+        else c.dirty = true;
+    }
     if (prop == Prop::Address) machine_.record("navigate", {ref.control, value});
 }
 
@@ -259,6 +311,7 @@ void MemoryUi::writeReal(const Ref& ref, Prop prop, double value) {
 double MemoryUi::chartValue(const Ref& chart, int item) { return need(chart).itemValues[item]; }
 
 void MemoryUi::messageBox(const std::string& text, int flags, const std::string& title) {
+    messageBoxOwners_.push_back(handlerWindows_.empty() ? "" : handlerWindows_.back());
     machine_.record("messageBox", {text, std::to_string(flags), title});
 }
 
@@ -285,11 +338,26 @@ void MemoryUi::moveAndResize(const Ref& ref, std::optional<int> left, std::optio
 
 void MemoryUi::setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) {
     machine_.record("setTrayIcon", {window, icon, tip});
-    tray_ = TrayIcon{window, icon, tip};
+    trayWanted_ = TrayIcon{window, icon, tip};
+    trayAttemptsLeft_ = trayRetryAttempts;
+    tryTrayIcon();
+}
+
+// Puts the wanted icon up; when the shell refuses, tries again later.
+void MemoryUi::tryTrayIcon() {
+    trayRetryDue_ = -1;
+    if (!trayWanted_) return;
+    if (trayRefusals_ > 0) {
+        --trayRefusals_;
+        if (trayAttemptsLeft_-- > 0) trayRetryDue_ = machine_.nowMs + trayRetryIntervalMs;
+        return;
+    }
+    tray_ = trayWanted_;
 }
 
 void MemoryUi::setTrayIcon(const std::string& window) {
     machine_.record("setTrayIcon", {window});
+    if (trayWanted_ && trayWanted_->window == window) trayWanted_.reset(), trayRetryDue_ = -1;
     if (tray_ && tray_->window == window) tray_.reset();
 }
 
@@ -378,6 +446,11 @@ void MemoryUi::advance(long long ms) {
                 if (c.due >= 0 && c.due <= target &&
                     (!best || c.due < best->due || (c.due == best->due && c.order < best->order)))
                     best = &c, bestWindow = w.get();
+        if (trayRetryDue_ >= 0 && trayRetryDue_ <= target && (!best || trayRetryDue_ <= best->due)) {
+            machine_.nowMs = trayRetryDue_;
+            tryTrayIcon();
+            continue;
+        }
         if (!best) break;
         machine_.nowMs = best->due;
         best->due += best->ints[Prop::Interval];
@@ -407,6 +480,7 @@ bool MemoryUi::usable(const std::string& window, const std::string& control) {
 
 bool MemoryUi::click(const std::string& window, const std::string& control) {
     if (!usable(window, control)) return false;
+    activeWindow_ = window;
     ControlState& c = need(Ref{window, control});
     if (c.data->kind == Kind::CheckBox) c.ints[Prop::Ticked] = c.ints[Prop::Ticked] ? 0 : 1;
     if (c.data->kind == Kind::Edit || c.data->kind == Kind::PasswordEdit || c.data->kind == Kind::Button ||
@@ -419,6 +493,7 @@ bool MemoryUi::click(const std::string& window, const std::string& control) {
 
 bool MemoryUi::focus(const std::string& window, const std::string& control) {
     if (!usable(window, control)) return false;
+    activeWindow_ = window;
     setFocus(Ref{window, control});
     return true;
 }
@@ -468,9 +543,12 @@ void MemoryUi::trayEvent(const std::string& window, int code) {
     WindowState* w = find(window);
     if (!w || !program_ || !w->data->trayHandler || ended_) return;
     ++running_;
+    handlerWindows_.push_back(window);
     w->data->trayHandler(*program_, static_cast<TrayCode>(code));
+    handlerWindows_.pop_back();
     --running_;
     if (running_ == 0) drainQueued();
+    if (running_ == 0) paintPending();
 }
 
 void MemoryUi::mouseMoved(const std::string& window) {
@@ -508,6 +586,88 @@ void MemoryUi::raise(const std::string& window, const std::string& control, Even
     if (!w) return;
     if (control.empty()) return fireWindow(w, event);
     fire(w, &need(Ref{window, control}), event);
+}
+
+ScreenArea MemoryUi::workArea() { return workArea_.value_or(ScreenArea{0, 0, screenWidth_, screenHeight_}); }
+
+int MemoryUi::textWidth(const Ref& control, const std::string& text) {
+    ControlState* c = find(control);
+    int height = c && c->data->font.height > 0 ? c->data->font.height : 12;
+    int width = 0;
+    for (unsigned char b : text) {
+        if (b < 0x80) width += height / 2;
+        else if (b >= 0xC0) width += height;  // the lead byte of a wide character
+    }
+    return width;
+}
+
+bool MemoryUi::press(Key key) {
+    WindowState* w = find(activeWindow_);
+    if (!w || !usable(activeWindow_, "")) return false;
+    const std::string& window = w->data->name;
+    std::string current = focusWindow_ == window ? focusControl_ : "";
+    switch (key) {
+        case Key::Tab:
+        case Key::ShiftTab: {
+            std::vector<std::string> order = tabOrder(*w->data);
+            if (key == Key::ShiftTab) std::reverse(order.begin(), order.end());
+            auto at = std::find(order.begin(), order.end(), current);
+            size_t start = at == order.end() ? 0 : static_cast<size_t>(at - order.begin()) + 1;
+            for (size_t i = 0; i < order.size(); ++i) {
+                const std::string& next = order[(start + i) % order.size()];
+                if (usable(window, next)) {
+                    setFocus(Ref{window, next});
+                    return true;
+                }
+            }
+            return false;
+        }
+        case Key::Enter: {
+            // The focused button, else the window's default one.
+            ControlState* c = current.empty() ? nullptr : find(Ref{window, current});
+            bool onButton = c && (c->data->kind == Kind::Button || c->data->kind == Kind::PictureButton);
+            std::string button = onButton ? current : w->data->defaultButton;
+            if (button.empty() || !usable(window, button)) return false;
+            fire(w, &need(Ref{window, button}), Event::Click);
+            return true;
+        }
+        case Key::Escape: {
+            const std::string& button = w->data->cancelButton;
+            if (button.empty() || !usable(window, button)) return false;
+            fire(w, &need(Ref{window, button}), Event::Click);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MemoryUi::drag(const std::string& window, const std::string& control, int dx, int dy) {
+    if (!usable(window, control)) return false;
+    WindowState* w = find(window);
+    // The press lands on the control, or passes through a label to what lies
+    // under it; a control that works with the mouse keeps it.
+    for (const ControlData* d = need(Ref{window, control}).data; d;) {
+        if (d->dragsWindow) {
+            w->left += dx, w->top += dy;
+            return true;
+        }
+        if (d->kind != Kind::Label && d->kind != Kind::TransparentLabel) return false;
+        ControlState* parent = d->parent.empty() ? nullptr : find(Ref{window, d->parent});
+        d = parent ? parent->data : nullptr;
+    }
+    return false;
+}
+
+std::string MemoryUi::paintedCaption(const Ref& control) const { return need(control).paintedCaption; }
+
+bool MemoryUi::painted(const std::string& window) const {
+    WindowState* w = find(window);
+    return w && w->visible && w->painted;
+}
+
+bool MemoryUi::isTopmost(const std::string& window) const {
+    WindowState* w = find(window);
+    return w && (w->data->inFront || w->data->withoutFocus);
 }
 
 std::vector<std::string> MemoryUi::loadedWindows() const {

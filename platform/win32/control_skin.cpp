@@ -18,6 +18,15 @@ public:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
         if (msg == WM_SETTEXT) invalidate(hwnd);
         if (isParentNotice(msg)) return SendMessageW(window.hwnd, msg, wParam, lParam);
+        if (msg == WM_LBUTTONDOWN && data.dragsWindow) {
+            // The title strip of a window without a frame: the system moves
+            // the window as if its caption were dragged.
+            POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            ClientToScreen(hwnd, &pt);
+            ReleaseCapture();
+            SendMessageW(window.hwnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+            return 0;
+        }
         return DrawnControl::message(msg, wParam, lParam);
     }
     void draw(HDC dc, const RECT& area) override {
@@ -119,9 +128,26 @@ private:
 class PictureButton : public DrawnControl {
 public:
     using DrawnControl::DrawnControl;
-    void create() override { createDrawn(L"QlPictureButton", 0); }
+    void create() override { createDrawn(L"QlPictureButton", WS_TABSTOP); }
+    // Enter from the dialog manager (the focused button is the default).
+    void command(int code) override {
+        if (code == BN_CLICKED && !ui.codeIsWriting()) raise(Event::Click);
+    }
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
         switch (msg) {
+            // Reached by Tab: it shows the focus, and Space presses it.
+            case WM_SETFOCUS:
+            case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, FALSE); break;
+            case WM_GETDLGCODE: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+            case WM_KEYDOWN:
+                if (wParam == VK_SPACE) return 0;
+                break;
+            case WM_KEYUP:
+                if (wParam == VK_SPACE) {
+                    raise(Event::Click);
+                    return 0;
+                }
+                break;
             case WM_MOUSEMOVE:
                 if (!hot_) {
                     hot_ = true;
@@ -166,6 +192,10 @@ public:
         bool highlighted = (hot_ || pressed_) && IsWindowEnabled(hwnd);
         const Picture& shown = highlighted && picture(1).bitmap() ? picture(1) : picture(0);
         if (!drawPicture(dc, shown, area)) drawFallback(dc, area, data.caption, font(), true, highlighted);
+        if (GetFocus() == hwnd) {
+            RECT inner{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
+            DrawFocusRect(dc, &inner);
+        }
     }
 
 private:

@@ -1,4 +1,5 @@
 // The notification-area icon and the pop-up menus.
+#include "platform/tray_retry.h"
 #include "platform/win32/text.h"
 #include "platform/win32/ui.h"
 
@@ -13,7 +14,7 @@ Icon smallProgramIcon(HINSTANCE instance) {
 }
 }  // namespace
 
-void Win32Ui::addTray(WindowRec& w, DWORD message) {
+bool Win32Ui::addTray(WindowRec& w, DWORD message) {
     NOTIFYICONDATAW nid{};
     nid.cbSize = sizeof nid;
     nid.hWnd = w.hwnd;
@@ -31,6 +32,20 @@ void Win32Ui::addTray(WindowRec& w, DWORD message) {
         nid.uVersion = NOTIFYICON_VERSION_4;
         w.trayVersion4 = Shell_NotifyIconW(NIM_SETVERSION, &nid) != 0;
     }
+    return added;
+}
+
+// The shell refused the icon (busy at log-on, or not started yet): try again
+// every little while, so that the program does not sit hidden out of reach.
+// A refusal can also be a time-out after the icon went up, so each retry
+// asks to change the icon first and adds it only when there is none.
+void Win32Ui::retryTray(WindowRec& w) {
+    if (!w.trayUp || w.trayAttemptsLeft <= 0 || addTray(w, NIM_MODIFY)) {
+        KillTimer(w.hwnd, trayRetryTimer);
+        w.trayAttemptsLeft = 0;
+        return;
+    }
+    --w.trayAttemptsLeft;
 }
 
 void Win32Ui::removeTray(WindowRec& w) {
@@ -40,6 +55,8 @@ void Win32Ui::removeTray(WindowRec& w) {
     nid.hWnd = w.hwnd;
     nid.uID = 1;
     Shell_NotifyIconW(NIM_DELETE, &nid);
+    KillTimer(w.hwnd, trayRetryTimer);
+    w.trayAttemptsLeft = 0;
     w.trayUp = false;
     w.trayIcon.reset();
 }
@@ -51,8 +68,10 @@ void Win32Ui::setTrayIcon(const std::string& window, const std::string& icon, co
     Icon old = std::move(w->trayIcon);  // goes once the shell has the new one
     w->trayIcon = smallProgramIcon(instance_);
     w->trayTip = wide(tip);
-    addTray(*w, w->trayUp ? NIM_MODIFY : NIM_ADD);
-    w->trayUp = true;
+    w->trayUp = true;  // wanted up; retried below until the shell takes it
+    if (addTray(*w, NIM_MODIFY)) return;
+    w->trayAttemptsLeft = trayRetryAttempts;
+    SetTimer(w->hwnd, trayRetryTimer, trayRetryIntervalMs, nullptr);
 }
 
 void Win32Ui::setTrayIcon(const std::string& window) {

@@ -6,6 +6,8 @@
 #include <deque>
 
 #include "platform/win32/single_instance.h"
+#include "platform/tab_order.h"
+#include "platform/tray_retry.h"
 #include "platform/win32/text.h"
 
 namespace ql::win32 {
@@ -159,10 +161,13 @@ void Win32Ui::fireNow(WindowRec* window, const std::string& control, Event event
         if (!c) return;
         events = &c->data.events;
     }
+    long long serial = window->serial;
     for (const Binding& b : *events) {
         if (b.event != event) continue;
         ++queue_->running;
+        handlerWindows_.push_back(serial);
         b.handler(*program_);
+        handlerWindows_.pop_back();
         --queue_->running;
     }
     if (queue_->running == 0 && !queue_->pending.empty() && !queue_->drainPosted && queue_->dispatcher) {
@@ -215,9 +220,11 @@ void Win32Ui::drainQueued() {
             case Pending::Tray:
                 if (w->data->trayHandler && program_) {
                     ++queue_->running;
+                    handlerWindows_.push_back(e.serial);
                     menuAnchor_ = e.anchor;
                     w->data->trayHandler(*program_, static_cast<TrayCode>(e.code));
                     menuAnchor_.reset();
+                    handlerWindows_.pop_back();
                     --queue_->running;
                 }
                 break;
@@ -245,6 +252,10 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
     if (ended_) return;
     if (WindowRec* open = find(window)) {  // an open window is shown and activated, not made twice
         Writing writing(*this);
+        if (open->data->withoutFocus) {
+            ShowWindow(open->hwnd, SW_SHOWNOACTIVATE);
+            return;
+        }
         ShowWindow(open->hwnd, IsIconic(open->hwnd) ? SW_RESTORE : SW_SHOW);
         SetForegroundWindow(open->hwnd);
         return;
@@ -268,15 +279,20 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
             case Frame::Fixed: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; break;
             case Frame::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
         }
-        // The main window opens in the middle of the work area, clear of the
-        // toolbar and of the tray; the other windows keep their place.
+        // The main window and a warning open in the middle of the work area,
+        // clear of the toolbar and of the taskbar; the other windows keep
+        // their place.
         int left = d->left, top = d->top;
         RECT work{};
-        if (window == startWindow_ && SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+        if ((window == startWindow_ || d->inFront) && SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
             left = work.left + std::max(0, static_cast<int>(work.right - work.left) - d->width) / 2;
             top = work.top + std::max(0, static_cast<int>(work.bottom - work.top) - d->height) / 2;
         }
-        HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, windowClass, wide(d->caption).c_str(), style, left, top,
+        // A warning and a notice that appears by itself stay above other
+        // windows: the program lives in the tray, and Windows may keep a
+        // window it opens behind the one the user works in.
+        DWORD exStyle = WS_EX_CONTROLPARENT | (d->inFront || d->withoutFocus ? WS_EX_TOPMOST : 0);
+        HWND hwnd = CreateWindowExW(exStyle, windowClass, wide(d->caption).c_str(), style, left, top,
                                     d->width, d->height, ownerRec ? ownerRec->hwnd : nullptr, nullptr, instance_, raw);
         if (!hwnd) return debugFailure("window not created: " + window, GetLastError());
         windows_.push_back(std::move(rec));
@@ -305,12 +321,22 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
         }
         applyStates(*raw);
         if (raw->modal) EnableWindow(ownerRec->hwnd, FALSE);
+        if (Control* def = d->defaultButton.empty() ? nullptr : raw->find(d->defaultButton))
+            if (def->hwnd) SendMessageW(def->hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     }
     long long serial = raw->serial;
     fireNow(raw, "", Event::Created);
     if ((raw = find(serial)) && d->visible) {
         Writing writing(*this);
-        ShowWindow(raw->hwnd, raw->showCommand);
+        if (d->withoutFocus) {
+            // Shown where it stands in the z-order, without becoming active.
+            ShowWindow(raw->hwnd, SW_SHOWNOACTIVATE);
+        } else {
+            ShowWindow(raw->hwnd, raw->showCommand);
+            if (d->inFront) SetForegroundWindow(raw->hwnd);
+            Control* def = d->defaultButton.empty() ? nullptr : raw->find(d->defaultButton);
+            if (def && def->hwnd && GetActiveWindow() == raw->hwnd) SetFocus(def->hwnd);
+        }
         UpdateWindow(raw->hwnd);
     }
 }
@@ -367,6 +393,7 @@ int Win32Ui::runMessageLoop() {
         // Only keys concern the dialog manager; asking for the active window
         // is a round trip to the server under Wine, so timer ticks skip it.
         if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+            if (tabKey(msg)) continue;
             HWND active = GetActiveWindow();
             if (active && GetWindowLongPtrW(active, GWLP_USERDATA) && IsDialogMessageW(active, &msg)) continue;
         }
@@ -376,9 +403,61 @@ int Win32Ui::runMessageLoop() {
     return 0;
 }
 
+Control* Win32Ui::controlHolding(WindowRec& w, HWND hwnd) const {
+    for (HWND at = hwnd; at && at != w.hwnd; at = GetParent(at))
+        for (const auto& c : w.controls)
+            if (c->hwnd == at) return c.get();
+    return nullptr;
+}
+
+bool Win32Ui::tabKey(const MSG& msg) {
+    if (msg.wParam != VK_TAB || (msg.message != WM_KEYDOWN && msg.message != WM_KEYUP)) return false;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;  // Ctrl+Tab: the control's own
+    HWND active = GetActiveWindow();
+    WindowRec* w = nullptr;
+    for (const auto& rec : windows_)
+        if (rec->hwnd == active) w = rec.get();
+    if (!w || (msg.hwnd != active && !IsChild(active, msg.hwnd))) return false;
+    if (msg.message == WM_KEYUP) return true;
+    std::vector<std::string> order = tabOrder(*w->data);
+    if (GetKeyState(VK_SHIFT) < 0) std::reverse(order.begin(), order.end());
+    Control* current = controlHolding(*w, GetFocus());
+    auto at = current ? std::find(order.begin(), order.end(), current->data.name) : order.end();
+    size_t start = at == order.end() ? 0 : static_cast<size_t>(at - order.begin()) + 1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        Control* next = w->find(order[(start + i) % order.size()]);
+        if (!next || !next->hwnd || !IsWindowVisible(next->hwnd) || !IsWindowEnabled(next->hwnd)) continue;
+        SetFocus(next->hwnd);
+        // As in a dialog: an edit box reached by Tab has its text selected.
+        if (next->data.kind == Kind::Edit || next->data.kind == Kind::PasswordEdit)
+            SendMessageW(next->hwnd, EM_SETSEL, 0, -1);
+        return true;
+    }
+    return true;
+}
+
+void Win32Ui::pressButton(WindowRec& w, const std::string& button) {
+    Control* c = button.empty() ? nullptr : w.find(button);
+    if (c && c->hwnd && IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) c->raise(Event::Click);
+}
+
 LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case DM_GETDEFID: {
+            // Enter presses the focused button, else the window's default one.
+            Control* focused = controlHolding(w, GetFocus());
+            if (focused && (focused->data.kind == Kind::Button || focused->data.kind == Kind::PictureButton))
+                return MAKELRESULT(focused->id, DC_HASDEFID);
+            Control* def = w.data->defaultButton.empty() ? nullptr : w.find(w.data->defaultButton);
+            return def ? MAKELRESULT(def->id, DC_HASDEFID) : 0;
+        }
         case WM_COMMAND: {
+            // Esc (and Enter with no default button) from the dialog manager.
+            if (LOWORD(wParam) == IDCANCEL && !w.byId(IDCANCEL)) {
+                pressButton(w, w.data->cancelButton);
+                return 0;
+            }
+            if (LOWORD(wParam) == IDOK && !w.byId(IDOK)) return 0;
             Control* c = w.byId(LOWORD(wParam));
             if (!c) break;
             if (lParam == 0 && HIWORD(wParam) == 0) {  // a menu item
@@ -403,6 +482,7 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             break;
         }
         case WM_TIMER:
+            if (wParam == trayRetryTimer) return retryTray(w), 0;
             if (Control* c = w.byId(static_cast<int>(wParam))) c->timer();
             return 0;
         case WM_ERASEBKGND:
@@ -454,7 +534,11 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
                 return 0;
             }
             if (message == taskbarCreated_ && taskbarCreated_ != 0) {
-                if (w.trayUp) addTray(w, NIM_ADD);  // the shell restarted: put the icon back
+                // The shell restarted: put the icon back (retried if refused).
+                if (w.trayUp && !addTray(w, NIM_ADD)) {
+                    w.trayAttemptsLeft = trayRetryAttempts;
+                    SetTimer(w.hwnd, trayRetryTimer, trayRetryIntervalMs, nullptr);
+                }
                 return 0;
             }
             break;
@@ -580,8 +664,11 @@ void Win32Ui::writeInt(const Ref& ref, Prop prop, int value) {
     if (ref.control.empty()) {
         switch (prop) {
             case Prop::Visible:
-                ShowWindow(w->hwnd, value ? SW_SHOW : SW_HIDE);
+                ShowWindow(w->hwnd, value ? (w->data->withoutFocus ? SW_SHOWNOACTIVATE : SW_SHOW) : SW_HIDE);
                 if (value && w->data->name == startWindow_) SetForegroundWindow(w->hwnd);
+                // Painted now, before the handler goes on: the main window is
+                // whole before the tray icon goes, never black for a moment.
+                if (value) UpdateWindow(w->hwnd);
                 return;
             case Prop::Disabled: EnableWindow(w->hwnd, value ? FALSE : TRUE); return;
             case Prop::WindowState: {
@@ -623,7 +710,14 @@ void Win32Ui::writeText(const Ref& ref, Prop prop, const std::string& value) {
     }
     Control* c = w->find(ref.control);
     if (!c || c->writeText(prop, value)) return;
-    if (c->hwnd && (prop == Prop::Caption || prop == Prop::Text)) SetWindowTextW(c->hwnd, wide(value).c_str());
+    if (c->hwnd && (prop == Prop::Caption || prop == Prop::Text)) {
+        SetWindowTextW(c->hwnd, wide(value).c_str());
+        // A handler that writes a label and then works on (the cleaning
+        // jobs) would leave it unpainted until it returns: paint it now.
+        // This sends the label its paint message alone; no other event runs.
+        bool label = c->data.kind == Kind::Label || c->data.kind == Kind::TransparentLabel;
+        if (label && queue_->running) UpdateWindow(c->hwnd);
+    }
 }
 
 void Win32Ui::writeReal(const Ref& ref, Prop prop, double value) {
@@ -631,9 +725,39 @@ void Win32Ui::writeReal(const Ref& ref, Prop prop, double value) {
     if (Control* c = find(ref)) c->writeReal(prop, value);
 }
 
+namespace {
+// Puts a message box, as it is activated, in the middle of its owner, kept
+// inside the work area. The hook lives only while one box opens.
+LRESULT CALLBACK centreOverOwner(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        HWND owner = GetWindow(box, GW_OWNER);
+        RECT boxRect, ownerRect, work;
+        if (owner && IsWindowVisible(owner) && GetWindowRect(box, &boxRect) && GetWindowRect(owner, &ownerRect) &&
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+            int w = boxRect.right - boxRect.left, h = boxRect.bottom - boxRect.top;
+            int left = (ownerRect.left + ownerRect.right - w) / 2, top = (ownerRect.top + ownerRect.bottom - h) / 2;
+            left = std::max<int>(work.left, std::min<int>(left, work.right - w));
+            top = std::max<int>(work.top, std::min<int>(top, work.bottom - h));
+            SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
 void Win32Ui::messageBox(const std::string& text, int flags, const std::string& title) {
     (void)flags;  // one button, as the program asks
-    MessageBoxW(nullptr, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
+    // Over the window whose handler raised it, when that window shows;
+    // otherwise in the middle of the screen, as before.
+    HWND owner = nullptr;
+    if (!handlerWindows_.empty())
+        if (WindowRec* w = find(handlerWindows_.back()))
+            if (IsWindowVisible(w->hwnd)) owner = w->hwnd;
+    UINT style = MB_OK | MB_SETFOREGROUND | (owner ? MB_APPLMODAL : MB_TASKMODAL);
+    HHOOK hook = owner ? SetWindowsHookExW(WH_CBT, centreOverOwner, nullptr, GetCurrentThreadId()) : nullptr;
+    MessageBoxW(owner, wide(text).c_str(), wide(title).c_str(), style);
+    if (hook) UnhookWindowsHookEx(hook);
 }
 
 void Win32Ui::setFocus(const Ref& control) {
@@ -663,6 +787,25 @@ void Win32Ui::moveAndResize(const Ref& ref, std::optional<int> left, std::option
 }
 
 int Win32Ui::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+
+ScreenArea Win32Ui::workArea() {
+    RECT work{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+        work = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return {static_cast<int>(work.left), static_cast<int>(work.top), static_cast<int>(work.right),
+            static_cast<int>(work.bottom)};
+}
+
+int Win32Ui::textWidth(const Ref& control, const std::string& text) {
+    Control* c = find(control);
+    WindowDc screen(nullptr);
+    HFONT f = c ? c->font() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    Selection selected(screen.get(), f);
+    std::wstring w = wide(text);
+    SIZE size{};
+    GetTextExtentPoint32W(screen.get(), w.c_str(), static_cast<int>(w.size()), &size);
+    return size.cx;
+}
 int Win32Ui::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
 int Win32Ui::pointerX() {

@@ -19,6 +19,9 @@ namespace ql::win32 {
 
 // The message the tray icon sends to its window.
 const UINT trayCallbackMessage = WM_APP + 1;
+// The timer of a window whose tray icon the shell refused (control timers
+// use their command ids, from 100 on).
+const UINT_PTR trayRetryTimer = 1;
 
 // A loaded window.
 struct WindowRec {
@@ -33,6 +36,7 @@ struct WindowRec {
     bool trayUp = false;
     Icon trayIcon;
     bool trayVersion4 = false;  // the shell sends version-4 notifications
+    int trayAttemptsLeft = 0;   // retries of an icon the shell refused
     std::wstring trayTip;
     HMENU openMenu = nullptr;
     int showCommand = SW_SHOW;  // how loadWindow shows it (its created event may ask for maximised)
@@ -66,6 +70,8 @@ public:
                        std::optional<int> width, std::optional<int> height) override;
     int screenWidth() override;
     int screenHeight() override;
+    ScreenArea workArea() override;
+    int textWidth(const Ref& control, const std::string& text) override;
     int pointerX() override;
     void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
     void setTrayIcon(const std::string& window) override;
@@ -105,6 +111,9 @@ public:
     void placeControls(WindowRec& window);
 
     LRESULT windowMessage(WindowRec& window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Tab and Shift+Tab in one of our windows: the focus moves to the next
+    // control in reading order. False when the key is not ours to handle.
+    bool tabKey(const MSG& msg);
 
 private:
     struct Pending;  // a queued event
@@ -118,7 +127,12 @@ private:
     void fireNow(WindowRec* window, const std::string& control, Event event);
     void queue(Pending event);
     void removeTray(WindowRec& window);
-    void addTray(WindowRec& window, DWORD message);
+    bool addTray(WindowRec& window, DWORD message);
+    void retryTray(WindowRec& window);
+    // The control of `window` whose window is `hwnd` or holds it.
+    Control* controlHolding(WindowRec& window, HWND hwnd) const;
+    // Clicks a button of the window from the keyboard (Enter, Esc).
+    void pressButton(WindowRec& window, const std::string& button);
     void endProgram();
     bool effectiveShown(const WindowRec& window, const Control& control) const;
     bool effectiveEnabled(const WindowRec& window, const Control& control) const;
@@ -138,6 +152,7 @@ private:
     UINT taskbarCreated_ = 0;
     UINT showRequest_ = 0;  // a second start asks for the main window
     std::optional<POINT> menuAnchor_;  // while a tray event's handler runs
+    std::vector<long long> handlerWindows_;  // whose handlers run, innermost last
     // Fonts made for the controls; an empty one stands for the stock GUI
     // font, which is never deleted.
     std::map<std::string, GdiFont> fonts_;

@@ -1,0 +1,20 @@
+// The order in which Tab moves through a window's controls: reading order,
+// top to bottom and left to right, entering each group box, picture box and
+// tab control where it stands and leaving it before going on. Both runtimes
+// use it, so the keyboard behaves alike in the tests and on the desktop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace ql {
+
+// True for the kinds a user can reach with Tab and work from the keyboard.
+bool takesFocus(Kind kind);
+
+// The names of the window's controls that take the focus, in Tab order.
+std::vector<std::string> tabOrder(const WindowData& window);
+
+}  // namespace ql
