@@ -1,9 +1,12 @@
 // A probe for the end-to-end tests: prints, as UTF-8 lines, the texts of the
 // child windows of every top-level window whose title is the argument (the
 // static text of a message box, for example). Exit code 1 when there is none.
+//
+// With --focus: prints where the keyboard focus lies (see printFocus).
 #include "platform/win32/api.h"
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -45,7 +48,30 @@ BOOL CALLBACK topLevel(HWND hwnd, LPARAM param) {
 
 }  // namespace
 
+// The focus of the thread in the foreground: its active window's title and
+// the focused control, "TITLE|CLASS LEFT TOP WIDTH HEIGHT" in the client
+// area of the active window.
+int printFocus() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(0, &info) || !info.hwndActive || !info.hwndFocus) return 1;
+    HWND window = info.hwndActive;
+    RECT r;
+    GetWindowRect(info.hwndFocus, &r);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    wchar_t cls[128] = {};
+    GetClassNameW(info.hwndFocus, cls, 128);
+    wchar_t place[256];
+    swprintf(place, 256, L"|%ls %ld %ld %ld %ld", cls, r.left - origin.x, r.top - origin.y, r.right - r.left,
+             r.bottom - r.top);
+    print(textOf(window) + place);
+    std::fflush(stdout);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 2 && std::wstring(argv[1]) == L"--focus") return printFocus();
     if (argc != 2) return 2;
     Search search{argv[1]};
     EnumWindows(topLevel, reinterpret_cast<LPARAM>(&search));

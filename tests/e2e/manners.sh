@@ -1,0 +1,24 @@
+# Helpers of the desktop-manners cases (sourced after lib.sh).
+
+MANNERS_PROBE=${MANNERS_PROBE:-$E2E_REPO/build/win32/e2e/e2e_window_texts.exe}
+
+# Where the keyboard focus lies: "TITLE|CLASS LEFT TOP WIDTH HEIGHT" (the
+# active window's title, the focused control's class and place in its
+# client area).
+manners_focus() {
+    [ -f "$MANNERS_PROBE" ] || e2e_fail "no $MANNERS_PROBE: build first"
+    wine "$MANNERS_PROBE" --focus 2>/dev/null | tr -d '\r'
+}
+
+# True when the focus lies on a control of this class whose top left corner
+# is at LEFT TOP in the active window: manners_focus_at CLASS LEFT TOP.
+manners_focus_at() { manners_focus | awk -F'|' -v want="$1 $2 $3" '{ split($2, f, " "); exit !(f[1] " " f[2] " " f[3] == want) }'; }
+
+# Presses a key (xdotool's name) and waits until the focus lands on the
+# control given as manners_focus_at wants it; the description names it.
+manners_key_to() {
+    local key=$1 what=$2
+    shift 2
+    xdotool key "$key"
+    e2e_wait 5 "$key to $what (focus: $(manners_focus))" manners_focus_at "$@"
+}
