@@ -58,4 +58,20 @@ manners_key_to shift+Tab "增加按钮" Button 163 105
 manners_key_to shift+Tab "分编辑框" Edit 129 106
 manners_key_to shift+Tab "时编辑框" Edit 80 106
 e2e_screenshot alarm-focus >/dev/null
+
+# "增加" from the keyboard with no hour typed: "请输入小时！" opens over the
+# alarm window (its middle at 50 + 120, 50 + 115), not in the middle of the
+# screen; Enter closes it.
+message_box() { e2e_visible_windows | awk '$6 == "\"Quorlin电脑助手\"" && $2 != 759 { print; found = 1 } END { exit !found }'; }
+manners_key_to Tab "分编辑框" Edit 129 106
+manners_key_to Tab "增加按钮" Button 163 105
+xdotool key space
+e2e_wait 5 "the message box" message_box
+read -r _ w h x y _ < <(message_box)
+cx=$((x + w / 2)) cy=$((y + h / 2))
+[ "$cx" -ge 140 ] && [ "$cx" -le 200 ] && [ "$cy" -ge 130 ] && [ "$cy" -le 200 ] ||
+    e2e_fail "the message box is not over the alarm window: ${w}x${h} at $x,$y"
+e2e_screenshot message-box >/dev/null
+xdotool key Return
+e2e_wait 5 "Enter closes the message box" eval '! message_box'
 e2e_pass
