@@ -1,5 +1,6 @@
-// The program's web addresses, all in one place. Every page is served over
-// https.
+// The program's web addresses, all in one place, all over https. The
+// program's own pages are served from the product's site; a missing
+// program's download page is the one its maker or a download site offers.
 #pragma once
 
 namespace ql::address {
@@ -36,5 +37,13 @@ inline constexpr const char* shoppingSportsPage =
 // theme recommendations beside the shopping browser.
 inline constexpr const char* shoppingTutorialPage = "https://www.quorlin.net/gw/jiaochen.html";
 inline constexpr const char* shoppingThemePage = "https://www.quorlin.net/gw/zhuti.html";
+
+// Download pages offered by the toolbar's prompt for a missing program.
+// QQ: its page on our software-download site.
+inline constexpr const char* qqDownloadPage = "https://www.quorlin.net/soft/4934.html";
+// The music box (酷我音乐盒): its maker's home page.
+inline constexpr const char* musicBoxHomePage = "https://www.kuwo.cn/";
+// The video site (皮皮电影网) whose player the prompt offers: its home page.
+inline constexpr const char* videoSiteHomePage = "https://www.pipi.cn/";
 
 }  // namespace ql::address

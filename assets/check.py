@@ -9,6 +9,7 @@ import struct
 import sys
 import zlib
 
+import toolbar_pictures
 from raster import read_picture
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,6 +26,7 @@ for base, size in [("minimiseButton", (17, 17)), ("closeButton", (17, 17)), ("re
                    ("shoppingButton", (100, 40)), ("alarmButton", (100, 40)), ("gamesButton", (100, 40)),
                    ("calendarButton", (100, 40))] + [(name, (245, 24)) for name in SHORTCUTS]:
     PICTURES[base] = PICTURES[base + "Hot"] = size
+PICTURES.update(toolbar_pictures.sizes())
 
 # The portal windows' skins and close buttons.
 PICTURES.update(gamesBackground=(841, 501), calendarBackground=(754, 558), calendarCloseButton=(17, 17),

@@ -38,7 +38,7 @@ enum class Kind {
     PictureBox,        // a skin picture; may hold other controls
     Label,             // static text, opaque
     TransparentLabel,  // static text drawn over its parent's picture
-    PictureButton,     // a button drawn from two pictures (normal, highlighted)
+    PictureButton,     // a button drawn from its pictures (normal, pointer over it[, pressed])
     Button,            // a push button with a caption
     TabControl,        // `items` are the page captions
     CheckBox,
@@ -83,7 +83,7 @@ struct ControlData {
     int interval = 0;                // timers
     bool disabled = false;
     Font font;
-    std::vector<std::string> pictures;  // skin asset names (normal, highlighted)
+    std::vector<std::string> pictures;  // skin asset names (normal, pointer over it[, pressed])
     std::string address;                // browsers: the page shown at creation
     std::vector<int> partWidths;        // status bars: each part's width, -1 = the rest
     std::vector<Binding> events;

@@ -1,11 +1,45 @@
-// Quick-launch toolbar and its download prompt.
+// Quick-launch toolbar: the docked strip that slides away from the pointer,
+// its program launchers, and the download prompt for a missing program.
 #pragma once
+
+#include <string>
 
 #include "app/program.h"
 
 namespace ql {
 
+// The toolbar window and its slide.
 WindowData toolbarWindow();
+void dockToolbar(Program& p);
+void decideToolbarSlide(Program& p);
+void stepToolbarSlide(Program& p);
+void resumePointerWatch(Program& p);
+void openGamesWindowFromToolbar(Program& p);
+void openAlarmWindowFromToolbar(Program& p);
+void openShoppingWindowFromToolbar(Program& p);
+void openMainWindowFromToolbar(Program& p);
+
+// The program launchers.
+void launchWord(Program& p);
+void launchExcel(Program& p);
+void launchInternetExplorer(Program& p);
+void launchQq(Program& p);
+void launchMusicBox(Program& p);
+void launchVideoPlayer(Program& p);
+bool isWordInstalled(Program& p);
+// The text with every occurrence of `from` replaced by `to`.
+std::string replaceText(const std::string& text, const std::string& from, const std::string& to = "");
+
+// The download prompt.
 WindowData downloadPromptWindow();
+void setDownloadPromptText(Program& p);
+void acceptDownload(Program& p);
+void declineDownload(Program& p);
+void closeDownloadPrompt(Program& p);
+// The prompt's sentence for a missing program's kind (1 QQ, 2 the music box,
+// 3 the video site's player); empty for any other kind.
+std::string downloadPromptText(int kind);
+// The download page of a kind; empty for any other kind.
+std::string downloadPage(int kind);
 
 }  // namespace ql

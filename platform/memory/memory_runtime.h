@@ -240,7 +240,10 @@ public:
     std::string localAppData_;                   // empty: the system gives none
     std::vector<std::string> unwritableFolders_;  // as for a user without write rights there
     std::string windowsDirectory_;
-    std::map<std::string, std::string> registry_;  // "root|path" -> value
+    // A registry value (a path's last part names the value, an empty one the
+    // key's default value); reads and presence tests are recorded.
+    void setRegistryText(RegistryRoot root, const std::string& path, const std::string& value);
+    std::map<std::string, std::string> registry_;  // "root|path" in lower case -> value
     CpuInfoRecord cpu_;
     DiskInfoRecord disk_;
     int totalMemoryMb_ = 0, availableMemoryMb_ = 0, cpuUsage_ = 0;
@@ -249,6 +252,7 @@ public:
     bool protectFails_ = false;  // protectSecret gives nothing, as when the system refuses
 
 private:
+    static std::string registryKey(RegistryRoot root, const std::string& path);
     Machine& machine_;
     struct Search {
         std::vector<std::string> names;

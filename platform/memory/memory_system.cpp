@@ -103,13 +103,27 @@ bool MemorySystem::deleteFile(const std::string& path) {
     return unlink(p.c_str()) == 0;
 }
 
+// Registry names match without regard to (ASCII) case, as on Windows.
+std::string MemorySystem::registryKey(RegistryRoot root, const std::string& path) {
+    std::string key = std::to_string(static_cast<int>(root)) + "|" + path;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+void MemorySystem::setRegistryText(RegistryRoot root, const std::string& path, const std::string& value) {
+    registry_[registryKey(root, path)] = value;
+}
+
 std::string MemorySystem::readRegistryText(RegistryRoot root, const std::string& path) {
-    auto it = registry_.find(std::to_string(static_cast<int>(root)) + "|" + path);
+    machine_.record("readRegistryText", {std::to_string(static_cast<int>(root)), path});
+    auto it = registry_.find(registryKey(root, path));
     return it == registry_.end() ? "" : it->second;
 }
 
 bool MemorySystem::registryValueExists(RegistryRoot root, const std::string& path) {
-    return registry_.count(std::to_string(static_cast<int>(root)) + "|" + path) != 0;
+    machine_.record("registryValueExists", {std::to_string(static_cast<int>(root)), path});
+    return registry_.count(registryKey(root, path)) != 0;
 }
 
 void MemorySystem::playMidi(const std::string& midiFile) { machine_.record("playMidi", {midiFile}); }

@@ -1,0 +1,77 @@
+// The toolbar's program launchers. Each finds its program through one value
+// of the local-machine registry: when the value is there it runs the command
+// built from it without waiting; when it is missing, Word, Excel and Internet
+// Explorer are reported in a message box, and QQ, the music box and the video
+// player are offered for download.
+#include "toolbar/names.h"
+#include "toolbar/toolbar.h"
+
+namespace ql {
+
+namespace {
+constexpr RegistryRoot localMachine = RegistryRoot::LocalMachine;
+
+// Each path's last part names the value; an empty last part the key's default value.
+const char* const wordPath = "software\\microsoft\\windows\\currentversion\\app paths\\Winword.exe\\Path";
+const char* const excelPath = "software\\microsoft\\windows\\currentversion\\app paths\\excel.exe\\Path";
+const char* const internetExplorerPath = "software\\microsoft\\windows\\currentversion\\app paths\\IEXPLORE.EXE\\Path";
+const char* const qqPath = "software\\microsoft\\windows\\currentversion\\app paths\\QQ.EXE\\";
+const char* const musicBoxPath = "SOFTWARE\\KWMUSIC\\KWMUSIC_HOME";
+const char* const videoPlayerPath = "SOFTWARE\\CCKm\\Kamun Player\\ExePath";
+
+constexpr int missingQq = 1, missingMusicBox = 2, missingVideoPlayer = 3;
+
+bool valueExists(Program& p, const char* path) { return p.system.registryValueExists(localMachine, path); }
+std::string readValue(Program& p, const char* path) { return p.system.readRegistryText(localMachine, path); }
+void run(Program& p, const std::string& commandLine) { p.system.runProgram(commandLine, false); }
+void reportMissing(Program& p, const char* text) { p.ui.messageBox(text, 0, "提示"); }
+
+void offerDownload(Program& p, int kind) {
+    p.values.missingProgramKind = kind;
+    p.ui.loadWindow(names::downloadPrompt::window, names::toolbar::window, true);
+}
+}  // namespace
+
+std::string replaceText(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    std::string out;
+    size_t start = 0;
+    for (size_t at; (at = text.find(from, start)) != std::string::npos; start = at + from.size())
+        out.append(text, start, at - start).append(to);
+    return out.append(text, start, std::string::npos);
+}
+
+bool isWordInstalled(Program& p) { return valueExists(p, wordPath); }
+
+void launchWord(Program& p) {
+    if (!isWordInstalled(p)) return reportMissing(p, "Word没有安装！");
+    run(p, readValue(p, wordPath) + "\\winword.exe");
+}
+
+void launchExcel(Program& p) {
+    if (!valueExists(p, excelPath)) return reportMissing(p, "Excel没有安装！");
+    run(p, readValue(p, excelPath) + "\\excel.exe");
+}
+
+// Internet Explorer's `Path` value ends in ";" (a search-path list of one folder).
+void launchInternetExplorer(Program& p) {
+    if (!valueExists(p, internetExplorerPath)) return reportMissing(p, "没有发现IE浏览器！");
+    run(p, replaceText(readValue(p, internetExplorerPath), ";") + "\\IEXPLORE.EXE");
+}
+
+void launchQq(Program& p) {
+    if (!valueExists(p, qqPath)) return offerDownload(p, missingQq);
+    run(p, readValue(p, qqPath));
+}
+
+void launchMusicBox(Program& p) {
+    if (!valueExists(p, musicBoxPath)) return offerDownload(p, missingMusicBox);
+    run(p, readValue(p, musicBoxPath) + "\\KwMusic.exe");
+}
+
+void launchVideoPlayer(Program& p) {
+    if (!valueExists(p, videoPlayerPath)) return offerDownload(p, missingVideoPlayer);
+    run(p, readValue(p, videoPlayerPath));
+}
+
+}  // namespace ql

@@ -1,0 +1,123 @@
+// ToolbarWindow: a narrow strip of ten picture buttons docked flush at the
+// right edge of the screen. While the pointer is left of it, it slides right
+// until only its leftmost two pixel columns show; when the pointer touches
+// that strip, it slides back. Two timers and the flag `toolbarHidden` drive
+// the slide; nothing of it is kept between runs.
+#include <cmath>
+
+#include "portals/names.h"
+#include "scheduler/names.h"
+#include "shell/names.h"
+#include "shell/shell.h"
+#include "toolbar/names.h"
+#include "toolbar/toolbar.h"
+
+namespace ql {
+
+namespace {
+using namespace names::toolbar;
+
+constexpr int slideStep = 2;       // pixels per slide tick
+constexpr int slideInterval = 10;  // ms
+constexpr int dockedWatch = 500;   // ms: the pointer watch while docked or on the way out
+constexpr int hiddenWatch = 100;   // ms: the pointer watch once the pointer has touched the strip
+constexpr int strip = 2;           // pixel columns left on the screen when hidden
+constexpr double tolerance = 1e-7;
+
+ControlData pictureButton(const Ref& button, int top, const std::string& picture, Handler handler) {
+    return control(Kind::PictureButton, button.control, "", 4, top, 58, 50)
+        .withPictures({picture, picture + "Hot", picture + "Pressed"})
+        .on(Event::Click, handler);
+}
+
+// A new left edge goes to the window truncated toward zero.
+void moveLeftEdge(Program& p, double left) {
+    p.ui.moveAndResize(self, static_cast<int>(std::trunc(left)), std::nullopt);
+}
+}  // namespace
+
+WindowData toolbarWindow() {
+    return {window,
+            66,
+            548,
+            Frame::None,
+            "",
+            true,
+            "toolbarBackground",
+            {
+                pictureButton(wordButton, 23, "toolbarWord", launchWord),
+                pictureButton(excelButton, 73, "toolbarExcel", launchExcel),
+                pictureButton(internetButton, 123, "toolbarInternet", launchInternetExplorer),
+                pictureButton(qqButton, 174, "toolbarQq", launchQq),
+                pictureButton(musicButton, 232, "toolbarMusic", launchMusicBox),
+                pictureButton(videoButton, 283, "toolbarVideo", launchVideoPlayer),
+                pictureButton(gamesButton, 333, "toolbarGames", openGamesWindowFromToolbar),
+                pictureButton(alarmButton, 392, "toolbarAlarm", openAlarmWindowFromToolbar),
+                pictureButton(shoppingButton, 444, "toolbarShopping", openShoppingWindowFromToolbar),
+                pictureButton(moreButton, 496, "toolbarMore", openMainWindowFromToolbar),
+                control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).withInterval(0).on(Event::Tick, stepToolbarSlide),
+                control(Kind::Timer, watchTimer.control, "", 0, 0, 0, 0).withInterval(0).on(Event::Tick, decideToolbarSlide),
+            },
+            {{Event::Created, dockToolbar}, {Event::MouseMoved, resumePointerWatch}},
+            nullptr};
+}
+
+void dockToolbar(Program& p) {
+    double docked = static_cast<double>(p.ui.screenWidth()) - p.ui.readInt(self, Prop::Width);
+    moveLeftEdge(p, docked);
+    p.ui.writeInt(watchTimer, Prop::Interval, dockedWatch);
+    p.values.toolbarHidden = 0;
+}
+
+// Only the pointer's x counts: left of the toolbar it slides (on) out, in its
+// columns or right of them it slides (on) in; the other way it stops.
+void decideToolbarSlide(Program& p) {
+    int x = p.ui.pointerX();
+    int left = p.ui.readInt(self, Prop::Left);
+    bool slide = x < left ? p.values.toolbarHidden == 0 : p.values.toolbarHidden != 0;
+    p.ui.writeInt(slideTimer, Prop::Interval, slide ? slideInterval : 0);
+}
+
+// One 2-pixel move toward the target, or, once there (or beyond it), the end
+// of the slide. The moves are not clamped: an odd distance ends 1 pixel past.
+void stepToolbarSlide(Program& p) {
+    if (p.values.toolbarHidden != 0) {
+        double target = static_cast<double>(p.ui.screenWidth()) - p.ui.readInt(self, Prop::Width);
+        double left = p.ui.readInt(self, Prop::Left);
+        if (left - target > tolerance) {
+            moveLeftEdge(p, left - slideStep);
+            p.ui.writeInt(watchTimer, Prop::Interval, 0);
+        } else {
+            p.values.toolbarHidden = 0;
+            p.ui.writeInt(slideTimer, Prop::Interval, 0);
+            p.ui.writeInt(watchTimer, Prop::Interval, dockedWatch);
+        }
+    } else {
+        double target = static_cast<double>(p.ui.screenWidth()) - strip;
+        double left = p.ui.readInt(self, Prop::Left);
+        if (left - target < -tolerance) {
+            moveLeftEdge(p, left + slideStep);
+        } else {
+            p.values.toolbarHidden = 1;
+            p.ui.writeInt(slideTimer, Prop::Interval, 0);
+            p.ui.writeInt(watchTimer, Prop::Interval, 0);
+        }
+    }
+}
+
+// The pointer moved over the toolbar: a stopped watch starts again, quickly.
+void resumePointerWatch(Program& p) {
+    if (p.ui.readInt(watchTimer, Prop::Interval) == 0) p.ui.writeInt(watchTimer, Prop::Interval, hiddenWatch);
+}
+
+// Of the windows the toolbar opens, only the games window is its own; the
+// alarm and shopping windows belong to the main window, as from its side buttons.
+void openGamesWindowFromToolbar(Program& p) { p.ui.loadWindow(names::games::window, window, false); }
+void openAlarmWindowFromToolbar(Program& p) { p.ui.loadWindow(names::alarm::window, names::mainWindow::window, false); }
+void openShoppingWindowFromToolbar(Program& p) {
+    p.ui.loadWindow(names::shopping::window, names::mainWindow::window, false);
+}
+
+void openMainWindowFromToolbar(Program& p) { restoreFromTray(p); }
+
+}  // namespace ql
