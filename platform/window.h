@@ -145,6 +145,9 @@ struct WindowData {
     // A notice that appears by itself: shown above other windows without
     // taking the keyboard focus from the window the user is typing in.
     bool withoutFocus = false;
+    // A tool strip besides: no taskbar button, and a click on it does not
+    // make it the active window either.
+    bool toolStrip = false;
     // The button Enter presses (it has the focus when the window opens) and
     // the one Esc presses; empty: none.
     std::string defaultButton{};

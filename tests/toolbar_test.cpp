@@ -64,6 +64,8 @@ TEST(Toolbar, WindowDataHasTheTenButtonsAndStoppedTimers) {
     EXPECT_EQ(w.height, 548);
     EXPECT_EQ(w.frame, Frame::None);
     EXPECT_TRUE(w.visible);
+    EXPECT_TRUE(w.withoutFocus);
+    EXPECT_TRUE(w.toolStrip);
     EXPECT_FALSE(w.background.empty());
     const std::vector<std::pair<std::string, int>> buttons = {
         {"Word按钮", 23}, {"Excel按钮", 73}, {"上网按钮", 123}, {"QQ按钮", 174}, {"音乐按钮", 232},

@@ -37,7 +37,7 @@ void moveLeftEdge(Program& p, double left) {
 }  // namespace
 
 WindowData toolbarWindow() {
-    return {window,
+    WindowData w{window,
             66,
             548,
             Frame::None,
@@ -60,6 +60,10 @@ WindowData toolbarWindow() {
             },
             {{Event::Created, dockToolbar}, {Event::MouseMoved, resumePointerWatch}},
             nullptr};
+    // Above other windows without ever taking the focus, and no taskbar button.
+    w.withoutFocus = true;
+    w.toolStrip = true;
+    return w;
 }
 
 void dockToolbar(Program& p) {

@@ -189,8 +189,12 @@ public:
         return DrawnControl::message(msg, wParam, lParam);
     }
     void draw(HDC dc, const RECT& area) override {
-        bool highlighted = (hot_ || pressed_) && IsWindowEnabled(hwnd);
-        const Picture& shown = highlighted && picture(1).bitmap() ? picture(1) : picture(0);
+        bool enabled = IsWindowEnabled(hwnd) != 0;
+        bool highlighted = (hot_ || pressed_) && enabled;
+        bool down = pressed_ && hot_ && enabled;  // held, with the pointer still over it
+        const Picture& shown = down && picture(2).bitmap()          ? picture(2)
+                               : highlighted && picture(1).bitmap() ? picture(1)
+                                                                    : picture(0);
         if (!drawPicture(dc, shown, area)) drawFallback(dc, area, data.caption, font(), true, highlighted);
         if (GetFocus() == hwnd) {
             RECT inner{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};

@@ -74,6 +74,8 @@ private:
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             return DefWindowProcW(hwnd, msg, wParam, lParam);
         }
+        // The pointer over a drawn control (a picture button) is over its window too.
+        if (msg == WM_MOUSEMOVE) self->ui.raise(self->window, "", Event::MouseMoved);
         return self->message(msg, wParam, lParam);
     }
 };

@@ -279,12 +279,12 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
             case Frame::Fixed: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; break;
             case Frame::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
         }
-        // The main window and a warning open in the middle of the work area,
-        // clear of the toolbar and of the taskbar; the other windows keep
-        // their place.
+        // The main window, a warning and a modal dialog open in the middle of
+        // the work area, clear of the toolbar and of the taskbar; the other
+        // windows keep their place.
         int left = d->left, top = d->top;
         RECT work{};
-        if ((window == startWindow_ || d->inFront) && SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+        if ((window == startWindow_ || d->inFront || rec->modal) && SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
             left = work.left + std::max(0, static_cast<int>(work.right - work.left) - d->width) / 2;
             top = work.top + std::max(0, static_cast<int>(work.bottom - work.top) - d->height) / 2;
         }
@@ -292,6 +292,7 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
         // windows: the program lives in the tray, and Windows may keep a
         // window it opens behind the one the user works in.
         DWORD exStyle = WS_EX_CONTROLPARENT | (d->inFront || d->withoutFocus ? WS_EX_TOPMOST : 0);
+        if (d->toolStrip) exStyle |= WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
         HWND hwnd = CreateWindowExW(exStyle, windowClass, wide(d->caption).c_str(), style, left, top,
                                     d->width, d->height, ownerRec ? ownerRec->hwnd : nullptr, nullptr, instance_, raw);
         if (!hwnd) return debugFailure("window not created: " + window, GetLastError());
@@ -771,10 +772,16 @@ void Win32Ui::moveAndResize(const Ref& ref, std::optional<int> left, std::option
     if (!w) return;
     Writing writing(*this);
     if (ref.control.empty()) {
-        RECT r;
-        GetWindowRect(w->hwnd, &r);
+        // What is omitted stays: a move alone does not resize (and raises no
+        // resized event), a resize alone does not move.
+        UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+        if (!left && !top) flags |= SWP_NOMOVE;
+        if (!width && !height) flags |= SWP_NOSIZE;
+        RECT r{};
+        if ((!(flags & SWP_NOMOVE) && (!left || !top)) || (!(flags & SWP_NOSIZE) && (!width || !height)))
+            GetWindowRect(w->hwnd, &r);
         SetWindowPos(w->hwnd, nullptr, left.value_or(r.left), top.value_or(r.top), width.value_or(r.right - r.left),
-                     height.value_or(r.bottom - r.top), SWP_NOZORDER | SWP_NOACTIVATE);
+                     height.value_or(r.bottom - r.top), flags);
         return;
     }
     Control* c = w->find(ref.control);
