@@ -1,0 +1,24 @@
+#!/bin/bash
+# How a launcher's value is run: as one program path, never split at spaces
+# (a C:\Program.exe placed as a trap is never started), a value in double
+# quotes as the path inside them with %ProgramFiles% expanded; a stale value
+# starts nothing and shows nothing.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/toolbar.sh"
+e2e_begin
+cp "$WINEPREFIX/drive_c/windows/notepad.exe" "$WINEPREFIX/drive_c/Program.exe"
+wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\QQ.EXE' /ve \
+    /d '"%ProgramFiles%\Internet Explorer\iexplore.exe"' /f >/dev/null 2>&1 || e2e_fail "reg add QQ"
+wine reg add 'HKLM\SOFTWARE\CCKm\Kamun Player' /v ExePath /d 'C:\Program Files\Kamun Player\gone.exe' /f \
+    >/dev/null 2>&1 || e2e_fail "reg add the player"
+toolbar_start
+e2e_wait_settled 10 "66x548+1214+50"
+
+toolbar_click_button 5    # 电影按钮: a stale path
+e2e_hold 2 "no prompt and no box for a stale path" eval 'toolbar_no_prompt && ! e2e_visible_window_named "提示"'
+
+toolbar_click_button 3    # QQ按钮: the quoted path with %ProgramFiles%
+e2e_wait 20 "Internet Explorer started from the quoted value" toolbar_wine_process 'Internet Explorer\\iexplore\.exe'
+e2e_check "no download prompt" toolbar_no_prompt
+e2e_check "the trap C:\\Program.exe never started" eval '! toolbar_wine_process "C:\\\\Program\.exe"'
+e2e_pass
