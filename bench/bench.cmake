@@ -15,3 +15,11 @@ set_target_properties(quorlin_bench_tick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${C
 add_executable(tray_minimal WIN32 EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/tray_minimal.cpp)
 ql_static_link(tray_minimal)
 set_target_properties(tray_minimal PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
+# The toolbar's slide tick, built as the resource panel's tick is.
+add_executable(quorlin_bench_slide WIN32 EXCLUDE_FROM_ALL ${BENCH_RUNTIME_SOURCES}
+    ${CMAKE_SOURCE_DIR}/bench/toolbar_slide.cpp ${CMAKE_SOURCE_DIR}/platform/win32/quorlin.rc)
+target_link_libraries(quorlin_bench_slide PRIVATE ${PRODUCT_LIBRARIES} psapi)
+ql_static_link(quorlin_bench_slide)
+target_include_directories(quorlin_bench_slide PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/assets)
+set_target_properties(quorlin_bench_slide PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

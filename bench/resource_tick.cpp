@@ -6,13 +6,12 @@
 // Under Wine GetGuiResources gives 0, so the GDI objects in use are also
 // measured by the handles that are left. A separate executable, so that the
 // product itself takes no switch.
+#include "bench/measure.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/start.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
 #include "platform/win32/ui.h"
-
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,64 +20,7 @@
 
 #include "tools/tools.h"
 
-namespace {
-
-struct Usage {
-    double privateKb;      // committed private pages of the process (its private bytes)
-    DWORD gdi, user;       // GetGuiResources (a stub giving 0 under Wine)
-    long long freeGdi;     // GDI handles that can still be made
-};
-
-double privateCommittedKb() {
-    double total = 0;
-    MEMORY_BASIC_INFORMATION info;
-    for (char* at = nullptr; VirtualQuery(at, &info, sizeof info) == sizeof info;) {
-        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) total += info.RegionSize;
-        char* next = static_cast<char*>(info.BaseAddress) + info.RegionSize;
-        if (next <= at) break;
-        at = next;
-    }
-    return total / 1024;
-}
-
-// A leaked GDI object takes one handle from the process's limited table; the
-// handles that are left are counted by making brushes until none can be made.
-long long freeGdiHandles() {
-    std::vector<ql::win32::Brush> made;  // deleted again as they go
-    while (made.size() < 200000) {
-        ql::win32::Brush b(CreateSolidBrush(RGB(1, 2, 3)));
-        if (!b) break;
-        made.push_back(std::move(b));
-    }
-    return static_cast<long long>(made.size());
-}
-
-Usage usage() {
-    return {privateCommittedKb(), GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
-            GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), freeGdiHandles()};
-}
-
-BOOL CALLBACK repaint(HWND hwnd, LPARAM) {
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    return TRUE;
-}
-
-// Runs what the message loop has waiting (timers, paints) outside the timing.
-void pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-double nowMs(LARGE_INTEGER frequency) {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t.QuadPart * 1000.0 / frequency.QuadPart;
-}
-
-}  // namespace
+using namespace ql::bench;
 
 namespace {
 
