@@ -38,28 +38,28 @@ void moveLeftEdge(Program& p, double left) {
 
 WindowData toolbarWindow() {
     WindowData w{window,
-            66,
-            548,
-            Frame::None,
-            "",
-            true,
-            "toolbarBackground",
-            {
-                pictureButton(wordButton, 23, "toolbarWord", launchWord),
-                pictureButton(excelButton, 73, "toolbarExcel", launchExcel),
-                pictureButton(internetButton, 123, "toolbarInternet", launchInternetExplorer),
-                pictureButton(qqButton, 174, "toolbarQq", launchQq),
-                pictureButton(musicButton, 232, "toolbarMusic", launchMusicBox),
-                pictureButton(videoButton, 283, "toolbarVideo", launchVideoPlayer),
-                pictureButton(gamesButton, 333, "toolbarGames", openGamesWindowFromToolbar),
-                pictureButton(alarmButton, 392, "toolbarAlarm", openAlarmWindowFromToolbar),
-                pictureButton(shoppingButton, 444, "toolbarShopping", openShoppingWindowFromToolbar),
-                pictureButton(moreButton, 496, "toolbarMore", openMainWindowFromToolbar),
-                control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).withInterval(0).on(Event::Tick, stepToolbarSlide),
-                control(Kind::Timer, watchTimer.control, "", 0, 0, 0, 0).withInterval(0).on(Event::Tick, decideToolbarSlide),
-            },
-            {{Event::Created, dockToolbar}, {Event::MouseMoved, resumePointerWatch}},
-            nullptr};
+                 66,
+                 548,
+                 Frame::None,
+                 "",
+                 true,
+                 "toolbarBackground",
+                 {
+                     pictureButton(wordButton, 23, "toolbarWord", launchWord),
+                     pictureButton(excelButton, 73, "toolbarExcel", launchExcel),
+                     pictureButton(internetButton, 123, "toolbarInternet", launchInternetExplorer),
+                     pictureButton(qqButton, 174, "toolbarQq", launchQq),
+                     pictureButton(musicButton, 232, "toolbarMusic", launchMusicBox),
+                     pictureButton(videoButton, 283, "toolbarVideo", launchVideoPlayer),
+                     pictureButton(gamesButton, 333, "toolbarGames", openGamesWindowFromToolbar),
+                     pictureButton(alarmButton, 392, "toolbarAlarm", openAlarmWindowFromToolbar),
+                     pictureButton(shoppingButton, 444, "toolbarShopping", openShoppingWindowFromToolbar),
+                     pictureButton(moreButton, 496, "toolbarMore", openMainWindowFromToolbar),
+                     control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).on(Event::Tick, stepToolbarSlide),
+                     control(Kind::Timer, watchTimer.control, "", 0, 0, 0, 0).on(Event::Tick, decideToolbarSlide),
+                 },
+                 {{Event::Created, dockToolbar}, {Event::MouseMoved, resumePointerWatch}},
+                 nullptr};
     // Above other windows without ever taking the focus, and no taskbar button.
     w.withoutFocus = true;
     w.toolStrip = true;
