@@ -23,3 +23,9 @@ target_link_libraries(quorlin_bench_slide PRIVATE ${PRODUCT_LIBRARIES} psapi)
 ql_static_link(quorlin_bench_slide)
 target_include_directories(quorlin_bench_slide PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/assets)
 set_target_properties(quorlin_bench_slide PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
+# The benchmarks run as the product does, with the calendar window's page beside them.
+foreach(bench quorlin_bench_tick quorlin_bench_slide)
+    add_custom_command(TARGET ${bench} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/wnl.mht ${CMAKE_BINARY_DIR}/bench/wnl.mht)
+endforeach()
