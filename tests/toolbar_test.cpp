@@ -5,6 +5,7 @@
 
 #include "app/addresses.h"
 #include "tests/harness.h"
+#include "shell/names.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"
 
@@ -517,6 +518,36 @@ TEST(DownloadPrompt, NoAndTheCloseButtonOpenNoPage) {
         EXPECT_FALSE(t.ui.isLoaded(dp::window));
         EXPECT_TRUE(t.ui.isLoaded(tb::window));
     }
+}
+
+TEST(DownloadPrompt, EnterAcceptsAndEscDeclines) {
+    for (auto key : {memory::MemoryUi::Key::Enter, memory::MemoryUi::Key::Escape}) {
+        Toolbar t;
+        ASSERT_TRUE(t.ui.click(tb::videoButton.window, tb::videoButton.control));
+        ASSERT_EQ(t.ui.activeWindow(), dp::window);
+        t.clearCalls();
+        ASSERT_TRUE(t.ui.press(key));
+        EXPECT_FALSE(t.ui.isLoaded(dp::window));
+        EXPECT_EQ(t.calls({"openUrl"}), key == memory::MemoryUi::Key::Enter
+                                            ? std::vector<std::string>{"openUrl(https://www.pipi.cn/)"}
+                                            : std::vector<std::string>{});
+    }
+}
+
+TEST(Toolbar, NeverTakesTheFocusFromTheWindowTheUserWorksIn) {
+    Toolbar t;
+    t.ui.trayEvent(M, 1);  // the main window shown, and the user at work in it
+    ASSERT_TRUE(t.ui.focus(M, ql::names::mainWindow::tabs.control));
+    ASSERT_EQ(t.ui.activeWindow(), M);
+    t.ui.destroyWindow(tb::window);  // loaded again while the user works in the main window
+    t.ui.loadWindow(tb::window, M, false);
+    EXPECT_EQ(t.ui.activeWindow(), M);
+    EXPECT_TRUE(t.ui.isTopmost(tb::window));
+    ASSERT_TRUE(t.ui.click(tb::wordButton.window, tb::wordButton.control));  // a click on it neither
+    EXPECT_EQ(t.ui.activeWindow(), M);
+    t.ui.setPointerX(0);
+    t.settle();  // nor its slide
+    EXPECT_EQ(t.ui.activeWindow(), M);
 }
 
 TEST(DownloadPrompt, PagesAreHttpsWithTheirPaths) {

@@ -33,24 +33,28 @@ std::string downloadPage(int kind) {
 }
 
 WindowData downloadPromptWindow() {
-    return {window,
-            375,
-            190,
-            Frame::None,
-            "",
-            true,
-            "downloadPromptBackground",
-            {
-                control(Kind::TransparentLabel, titleLabel.control, "", 11, 3, 34, 16, "提示"),
-                control(Kind::PictureButton, closeButton.control, "", 341, 0, 24, 22)
-                    .withPictures({"downloadPromptClose", "downloadPromptCloseHot", "downloadPromptClosePressed"})
-                    .on(Event::Click, closeDownloadPrompt),
-                control(Kind::Label, promptLabel.control, "", 4, 23, 366, 121, downloadPromptText(1)),
-                control(Kind::Button, yesButton.control, "", 112, 154, 56, 24, "是").on(Event::Click, acceptDownload),
-                control(Kind::Button, noButton.control, "", 208, 154, 56, 24, "否").on(Event::Click, declineDownload),
-            },
-            {{Event::Created, setDownloadPromptText}},
-            nullptr};
+    WindowData w{window,
+                 375,
+                 190,
+                 Frame::None,
+                 "",
+                 true,
+                 "downloadPromptBackground",
+                 {
+                     control(Kind::TransparentLabel, titleLabel.control, "", 11, 3, 34, 16, "提示"),
+                     control(Kind::PictureButton, closeButton.control, "", 341, 0, 24, 22)
+                         .withPictures({"downloadPromptClose", "downloadPromptCloseHot", "downloadPromptClosePressed"})
+                         .on(Event::Click, closeDownloadPrompt),
+                     control(Kind::Label, promptLabel.control, "", 4, 23, 366, 121, downloadPromptText(1)),
+                     control(Kind::Button, yesButton.control, "", 112, 154, 56, 24, "是").on(Event::Click, acceptDownload),
+                     control(Kind::Button, noButton.control, "", 208, 154, 56, 24, "否").on(Event::Click, declineDownload),
+                 },
+                 {{Event::Created, setDownloadPromptText}},
+                 nullptr};
+    // Enter accepts (the question asks whether to download now); Esc is "否".
+    w.defaultButton = yesButton.control;
+    w.cancelButton = noButton.control;
+    return w;
 }
 
 // Another kind keeps the window data's sentence, the one of kind 1.

@@ -480,7 +480,7 @@ bool MemoryUi::usable(const std::string& window, const std::string& control) {
 
 bool MemoryUi::click(const std::string& window, const std::string& control) {
     if (!usable(window, control)) return false;
-    activeWindow_ = window;
+    if (!find(window)->data->toolStrip) activeWindow_ = window;  // a tool strip is never made active
     ControlState& c = need(Ref{window, control});
     if (c.data->kind == Kind::CheckBox) c.ints[Prop::Ticked] = c.ints[Prop::Ticked] ? 0 : 1;
     if (c.data->kind == Kind::Edit || c.data->kind == Kind::PasswordEdit || c.data->kind == Kind::Button ||

@@ -506,6 +506,11 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
         case WM_MOUSEMOVE:
             raise(w, "", Event::MouseMoved);
             break;
+        case WM_MOUSEACTIVATE:
+            // A click on a tool strip (or on one of its buttons, whose default
+            // asks here) leaves the active window and its focus where they are.
+            if (w.data->toolStrip) return MA_NOACTIVATE;
+            break;
         case WM_CLOSE:
             // A window with a system frame is closed by the user; a frameless
             // one has its own close button, so Alt+F4 leaves it alone.
