@@ -250,7 +250,8 @@ def reminder_background():
     return c
 
 
-def reminder_close(under, hot):
+def small_close_button(under, hot):
+    """The 17 x 17 close button of the small skinned windows, on the picture under it."""
     shape = rect(0.5, 0.5, 16, 16, 3)
     if hot:
         under.fill(shape, lambda x, y: ramp([(0, rgb(0xF47A6A)), (1, rgb(0xC9362B))], y / 17))
@@ -289,8 +290,8 @@ def main():
     save("alarmWindowShape", alarm_shape())
     reminder = reminder_background()
     save("reminderBackground", reminder)
-    save("reminderCloseButton", reminder_close(reminder.crop(184, 6, 17, 17), False))
-    save("reminderCloseButtonHot", reminder_close(reminder.crop(184, 6, 17, 17), True))
+    save("reminderCloseButton", small_close_button(reminder.crop(184, 6, 17, 17), False))
+    save("reminderCloseButtonHot", small_close_button(reminder.crop(184, 6, 17, 17), True))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@ import os
 import sys
 
 from raster import Canvas, rgb, ramp, rect, outline, bmp_bytes
-from pictures import FRAME, INK, WHITE, CROSS, emblem, glyph_pad, glyph_calendar, union, segment
+from pictures import (FRAME, INK, WHITE, emblem, glyph_pad, glyph_calendar, union, segment,
+                      small_close_button)
 
 
 def save(folder, name, canvas):
@@ -68,17 +69,6 @@ def calendar_background():
     return c
 
 
-def calendar_close(under, hot):
-    shape = rect(0.5, 0.5, 16, 16, 3)
-    if hot:
-        under.fill(shape, lambda x, y: ramp([(0, rgb(0xF47A6A)), (1, rgb(0xC9362B))], y / 17))
-        under.fill(outline(shape, 1), rgb(0xF8C4BC))
-    else:
-        under.fill(outline(shape, 1), rgb(0xA8CDF4), alpha=0.8)
-    under.fill(CROSS, WHITE)
-    return under
-
-
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "."
     games = games_background()
@@ -87,8 +77,8 @@ def main():
         save(folder, "gamesCloseButton" + suffix, games_close(games.crop(787, 13, 40, 32), state))
     calendar = calendar_background()
     save(folder, "calendarBackground", calendar)
-    save(folder, "calendarCloseButton", calendar_close(calendar.crop(726, 10, 17, 17), False))
-    save(folder, "calendarCloseButtonHot", calendar_close(calendar.crop(726, 10, 17, 17), True))
+    save(folder, "calendarCloseButton", small_close_button(calendar.crop(726, 10, 17, 17), False))
+    save(folder, "calendarCloseButtonHot", small_close_button(calendar.crop(726, 10, 17, 17), True))
 
 
 if __name__ == "__main__":
