@@ -6,12 +6,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scheduler.sh"
 source "$(dirname "$0")/manners.sh"
 e2e_begin
-sched_wait_for_fresh_minute 40
-e2e_put_ini "[gjl]" "xs=0" "[gj]" "kq=2" "mr=$(date +%H%M)"
-e2e_start
-
-title="Quorlin电脑助手-提醒你"
-e2e_wait 45 "the countdown window" e2e_visible_window_named "$title"
+sched_start_with_countdown
+title=$SCHED_COUNTDOWN_TITLE
 read -r _ w h x y _ < <(e2e_visible_window_named "$title")
 # The client area's middle lies in the middle of the screen, give or take
 # the frame (a border at the sides, the caption above).

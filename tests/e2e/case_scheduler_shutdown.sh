@@ -6,12 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scheduler.sh"
 e2e_begin
-sched_wait_for_fresh_minute 40
-e2e_put_ini "[gjl]" "xs=0" "[gj]" "kq=2" "mr=$(date +%H%M)"
-e2e_start
-
-title="Quorlin电脑助手-提醒你"
-e2e_wait 45 "the countdown window" e2e_visible_window_named "$title"
+sched_start_with_countdown
+title=$SCHED_COUNTDOWN_TITLE
 opened=$SECONDS
 read -r countdown w h _ < <(e2e_visible_window_named "$title")
 # The fixed frame takes its room from the 374 x 160 of the window.

@@ -44,3 +44,13 @@ sched_settled_screenshot() {
 sched_painted() {
     [ "$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')" != 000000 ]
 }
+
+# Starts the program with a daily shutdown time of the current minute and
+# waits for the countdown window. Sets SCHED_COUNTDOWN_TITLE.
+SCHED_COUNTDOWN_TITLE="Quorlin电脑助手-提醒你"
+sched_start_with_countdown() {
+    sched_wait_for_fresh_minute 40
+    e2e_put_ini "[gjl]" "xs=0" "[gj]" "kq=2" "mr=$(date +%H%M)"
+    e2e_start
+    e2e_wait 45 "the countdown window" e2e_visible_window_named "$SCHED_COUNTDOWN_TITLE"
+}
