@@ -152,6 +152,11 @@ struct WindowData {
     // the one Esc presses; empty: none.
     std::string defaultButton{};
     std::string cancelButton{};
+    // A window without a system frame: the top band of its own background,
+    // this many pixels high, is its title bar. Dragging it moves the window;
+    // the controls on it keep their own clicks, and labels let the press
+    // through to it. 0: none.
+    int titleBand = 0;
 };
 
 // A rectangle of the screen, in pixels; right and bottom lie just outside.

@@ -29,7 +29,7 @@ WindowData gamesWindow() {
     using namespace names::games;
     std::vector<std::string> captions;
     for (const auto& tab : gamesTabs) captions.push_back(tab.caption);
-    return {window,
+    WindowData data{window,
             841,
             501,
             Frame::None,
@@ -49,6 +49,9 @@ WindowData gamesWindow() {
             },
             {},
             nullptr};
+    // The head, where the tabs and the title stand, moves the window.
+    data.titleBand = 54;
+    return data;
 }
 
 // Every tab change loads the tab's fixed page again, so coming back to a tab
@@ -68,7 +71,7 @@ std::string calendarFileAddress(const std::string& programFolder) {
 // whatever the browser shows for it.
 WindowData calendarWindow(const std::string& programFolder) {
     using namespace names::calendar;
-    return {window,
+    WindowData data{window,
             754,
             558,
             Frame::None,
@@ -85,6 +88,9 @@ WindowData calendarWindow(const std::string& programFolder) {
             },
             {},
             nullptr};
+    // The dark title strip above the page, the title on it included.
+    data.titleBand = 31;
+    return data;
 }
 
 void closeCalendarWindow(Program& p) { p.ui.destroyWindow(names::calendar::window); }

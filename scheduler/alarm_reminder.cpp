@@ -33,6 +33,9 @@ WindowData alarmReminderWindow() {
             nullptr};
     // It appears by itself: the user keeps typing where they were.
     data.withoutFocus = true;
+    // Its blue head with the bell and "闹钟提醒" moves it (the close button
+    // on it keeps its click).
+    data.titleBand = 34;
     return data;
 }
 

@@ -19,7 +19,7 @@ const int noAlarmType = 3;
 }  // namespace
 
 WindowData alarmWindow() {
-    return {window,
+    WindowData data{window,
             240,
             230,
             Frame::None,
@@ -46,6 +46,10 @@ WindowData alarmWindow() {
             },
             {{Event::Created, initializeAlarmWindow}},
             nullptr};
+    // The clock's head moves it: the bells and the rim above the face, and
+    // the time at the top of the face (a label, which lets the press through).
+    data.titleBand = 50;
+    return data;
 }
 
 std::string clockText(const DateTime& when) {

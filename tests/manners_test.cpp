@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "platform/settings.h"
+#include "portals/names.h"
+#include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 #include "shell/shell.h"
+#include "toolbar/names.h"
 #include "tests/harness.h"
 
 namespace qltest {
@@ -210,6 +213,61 @@ TEST(DragManners, TheTitleStripMovesTheMainWindowItsButtonsDoNot) {
     for (const char* control : {"最小化按钮", "图片框1", "高级选择夹1"}) {
         EXPECT_FALSE(a.ui.drag(main, control, 10, 10)) << control;
         EXPECT_EQ(a.prop(main, "", Prop::Left), left + 100) << control;
+    }
+}
+
+// The other frameless windows move by their title band: its background and
+// the labels on it drag, the buttons and tabs on it keep their clicks, and
+// nothing below it drags. The toolbar docks by itself and never drags.
+TEST(DragManners, EachFramelessWindowMovesByItsTitleBand) {
+    struct Press {
+        const char* window;
+        int x, y;
+        const char* landsOn;  // the control the press lands on, "" the window's background
+        bool drags;
+    };
+    const Press presses[] = {
+        {names::games::window, 400, 20, "", true},             // the head, between tabs and emblem
+        {names::games::window, 400, 53, "", true},             // its last row
+        {names::games::window, 700, 30, "", true},             // the title 标签1 lets the press through
+        {names::games::window, 50, 30, "游戏选择夹", false},   // a tab
+        {names::games::window, 807, 29, "关闭按钮", false},
+        {names::games::window, 3, 200, "", false},             // the frame left of the page
+        {names::games::window, 400, 200, "游戏浏览框", false},
+        {names::calendar::window, 400, 15, "", true},
+        {names::calendar::window, 100, 18, "", true},          // the title 透明标签1
+        {names::calendar::window, 400, 30, "", true},
+        {names::calendar::window, 734, 18, "关闭图形按钮", false},
+        {names::calendar::window, 400, 31, "", false},         // the line under the strip
+        {names::calendar::window, 400, 300, "超文本浏览框1", false},
+        {names::alarm::window, 120, 8, "", true},              // the bells and the rim
+        {names::alarm::window, 120, 37, "", true},             // the time 透明标签1
+        {names::alarm::window, 150, 86, "设定组合框", false},
+        {names::alarm::window, 120, 60, "", false},            // the face below the time
+        {names::alarmReminder::window, 100, 17, "", true},     // "闹钟提醒"
+        {names::alarmReminder::window, 192, 14, "关闭图形按钮", false},
+        {names::alarmReminder::window, 100, 60, "", false},    // the message 提示标签, below the head
+        {names::alarmReminder::window, 108, 148, "知道按钮", false},
+        {names::downloadPrompt::window, 200, 10, "", true},
+        {names::downloadPrompt::window, 20, 10, "", true},     // "提示"
+        {names::downloadPrompt::window, 353, 11, "图形按钮1", false},
+        {names::downloadPrompt::window, 100, 60, "", false},   // the question 提示标签
+        {names::downloadPrompt::window, 140, 166, "是按钮", false},
+        {names::toolbar::window, 33, 5, "", false},
+        {names::toolbar::window, 33, 40, "Word按钮", false},
+        {countdown, 50, 5, "", false},                         // a system frame of its own
+    };
+    for (const Press& press : presses) {
+        Shown a;
+        a.ui.loadWindow(press.window, main, false);
+        ASSERT_TRUE(a.ui.isLoaded(press.window)) << press.window;
+        const std::string where = std::string(press.window) + " at " + std::to_string(press.x) + ", " +
+                                  std::to_string(press.y);
+        EXPECT_EQ(a.ui.controlAt(press.window, press.x, press.y), press.landsOn) << where;
+        int left = a.prop(press.window, "", Prop::Left), top = a.prop(press.window, "", Prop::Top);
+        EXPECT_EQ(a.ui.dragAt(press.window, press.x, press.y, 30, -20), press.drags) << where;
+        EXPECT_EQ(a.prop(press.window, "", Prop::Left), press.drags ? left + 30 : left) << where;
+        EXPECT_EQ(a.prop(press.window, "", Prop::Top), press.drags ? top - 20 : top) << where;
     }
 }
 

@@ -121,5 +121,18 @@ TEST(WindowData, PictureButtonsHaveANormalAndAHighlightedPicture) {
         }
 }
 
+// A window without a system frame can still be moved by the user, by a
+// title band or a control that drags it; the toolbar docks itself and a
+// framed window has its caption, so neither has one.
+TEST(WindowData, EveryFramelessWindowButTheToolbarCanBeDragged) {
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
+        bool dragControl = false;
+        for (const ControlData& c : w.controls) dragControl = dragControl || c.dragsWindow;
+        bool draggable = w.titleBand > 0 || dragControl;
+        EXPECT_EQ(draggable, w.frame == Frame::None && !w.toolStrip) << w.name;
+        EXPECT_LT(w.titleBand, w.height) << w.name;
+    }
+}
+
 }  // namespace
 }  // namespace qltest

@@ -54,6 +54,8 @@ WindowData downloadPromptWindow() {
     // Enter accepts (the question asks whether to download now); Esc is "否".
     w.defaultButton = yesButton.control;
     w.cancelButton = noButton.control;
+    // The blue title strip with "提示" moves it; its close button keeps its click.
+    w.titleBand = 22;
     return w;
 }
 

@@ -107,6 +107,9 @@ public:
     bool press(Key key);
     // Drags a control with the mouse by (dx, dy); true when the window moved.
     bool drag(const std::string& window, const std::string& control, int dx, int dy);
+    // Drags from a point of the window's client area by (dx, dy); the press
+    // lands where controlAt says. True when the window moved.
+    bool dragAt(const std::string& window, int x, int y, int dx, int dy);
     void raise(const std::string& window, const std::string& control, Event event);
 
     // --- the test's side: looking ---
@@ -115,6 +118,11 @@ public:
     bool isModal(const std::string& window) const;
     double chartValue(const Ref& chart, int item);
     std::string focused() const;  // "window/control"
+    // The control a mouse press at a point of the window's client area lands
+    // on: the topmost shown one there, labels letting the press through to
+    // what lies under them; empty: the window's own background; nullopt:
+    // outside the window.
+    std::optional<std::string> controlAt(const std::string& window, int x, int y) const;
     std::string activeWindow() const { return activeWindow_; }
     // What the screen shows: a control's caption as last painted, and
     // whether a shown window has been painted. The runtime paints when no

@@ -641,21 +641,71 @@ bool MemoryUi::press(Key key) {
     return false;
 }
 
+namespace {
+bool letsPressThrough(Kind kind) { return kind == Kind::Label || kind == Kind::TransparentLabel; }
+}  // namespace
+
 bool MemoryUi::drag(const std::string& window, const std::string& control, int dx, int dy) {
     if (!usable(window, control)) return false;
     WindowState* w = find(window);
     // The press lands on the control, or passes through a label to what lies
     // under it; a control that works with the mouse keeps it.
-    for (const ControlData* d = need(Ref{window, control}).data; d;) {
+    for (const ControlState* c = &need(Ref{window, control}); c;) {
+        const ControlData* d = c->data;
         if (d->dragsWindow) {
             w->left += dx, w->top += dy;
             return true;
         }
-        if (d->kind != Kind::Label && d->kind != Kind::TransparentLabel) return false;
-        ControlState* parent = d->parent.empty() ? nullptr : find(Ref{window, d->parent});
-        d = parent ? parent->data : nullptr;
+        if (!letsPressThrough(d->kind)) return false;
+        if (d->parent.empty()) {
+            // A label straight on the window: the window's background under
+            // the label's middle.
+            int y = c->ints.at(Prop::Top) + c->ints.at(Prop::Height) / 2;
+            if (y < 0 || y >= w->data->titleBand) return false;
+            w->left += dx, w->top += dy;
+            return true;
+        }
+        c = find(Ref{window, d->parent});
     }
     return false;
+}
+
+std::optional<std::string> MemoryUi::controlAt(const std::string& window, int x, int y) const {
+    WindowState* w = find(window);
+    if (!w || x < 0 || y < 0 || x >= w->width || y >= w->height) return std::nullopt;
+    // Controls lie on top of one another in the order of the window data
+    // (where each parent comes before its controls): the topmost shown one
+    // under the point that takes the mouse.
+    for (auto at = w->controls.rbegin(); at != w->controls.rend(); ++at) {
+        const ControlState* c = &*at;
+        Kind kind = c->data->kind;
+        if (kind == Kind::Timer || kind == Kind::Menu || kind == Kind::MenuItem || letsPressThrough(kind)) continue;
+        int left = 0, top = 0;
+        bool shown = true;
+        for (const ControlState* o = c; o && shown;) {
+            shown = o->ints.at(Prop::Visible) != 0;
+            left += o->ints.at(Prop::Left), top += o->ints.at(Prop::Top);
+            const ControlState* parent = o->data->parent.empty() ? nullptr : find(Ref{window, o->data->parent});
+            if (parent && parent->data->kind == Kind::TabControl && o->data->page >= 0 &&
+                parent->ints.at(Prop::CurrentTab) != o->data->page)
+                shown = false;
+            o = parent;
+        }
+        if (shown && x >= left && y >= top && x < left + c->ints.at(Prop::Width) && y < top + c->ints.at(Prop::Height))
+            return c->data->name;
+    }
+    return std::string();
+}
+
+bool MemoryUi::dragAt(const std::string& window, int x, int y, int dx, int dy) {
+    if (!usable(window, "")) return false;
+    std::optional<std::string> control = controlAt(window, x, y);
+    if (!control) return false;
+    if (!control->empty()) return drag(window, *control, dx, dy);
+    WindowState* w = find(window);
+    if (y >= w->data->titleBand) return false;
+    w->left += dx, w->top += dy;
+    return true;
 }
 
 std::string MemoryUi::paintedCaption(const Ref& control) const { return need(control).paintedCaption; }

@@ -506,6 +506,25 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
         case WM_MOUSEMOVE:
             raise(w, "", Event::MouseMoved);
             break;
+        case WM_NCHITTEST: {
+            // The title band of a frameless window is its caption: the
+            // system moves the window while it is dragged. Points over a
+            // control never come here (a label passes them on to us).
+            LRESULT hit = DefWindowProcW(w.hwnd, message, wParam, lParam);
+            if (hit == HTCLIENT && w.data->titleBand > 0) {
+                POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+                ScreenToClient(w.hwnd, &pt);
+                if (pt.y >= 0 && pt.y < w.data->titleBand) return HTCAPTION;
+            }
+            return hit;
+        }
+        case WM_NCRBUTTONDOWN:
+        case WM_NCRBUTTONUP:
+            // The band only moves the window: a right click on it opens no
+            // system menu (whose "关闭" a frameless window ignores), as on a
+            // strip that is drawn rather than framed.
+            if (wParam == HTCAPTION && w.data->frame == Frame::None) return 0;
+            break;
         case WM_MOUSEACTIVATE:
             // A click on a tool strip (or on one of its buttons, whose default
             // asks here) leaves the active window and its focus where they are.

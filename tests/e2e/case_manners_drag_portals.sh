@@ -1,0 +1,68 @@
+#!/bin/bash
+# The games and calendar windows have no frame: dragging the games window's
+# head (or the title label on it) and the calendar window's title strip (or
+# the title on it) moves them; a tab on the head still changes the page and
+# the page below the strip moves nothing.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/tools.sh"
+source "$(dirname "$0")/portals.sh"
+e2e_begin
+e2e_put_ini "[gjl]" "xs=0"
+e2e_start
+tools_show_main
+
+# drag FROM_X FROM_Y DX DY: presses at a place of the screen and moves the
+# pointer in steps before it lets go.
+drag() {
+    local fx=$1 fy=$2 dx=$3 dy=$4 i
+    xdotool mousemove "$fx" "$fy" mousedown 1
+    for i in 1 2 3 4 5; do
+        sleep 0.1
+        xdotool mousemove "$((fx + dx * i / 5))" "$((fy + dy * i / 5))"
+    done
+    sleep 0.2
+    xdotool mouseup 1
+}
+# is_at WINDOW_FUNCTION X Y: the window that function finds has its top left there.
+is_at() { local x y; read -r _ _ _ x y _ < <("$1") && [ "$x $y" = "$2 $3" ]; }
+place() { local x y; read -r _ _ _ x y _ < <("$1") && echo "$x, $y"; }
+
+portals_click_side_button games
+e2e_wait 15 "the games window" portals_games_window
+read -r _ _ _ x y _ < <(portals_games_window)
+drag $((x + 400)) $((y + 20)) 90 60             # the head between the tabs and the emblem (0, 0, 841 x 54)
+e2e_wait 5 "the games window moved by 90, 60 (now: $(place portals_games_window))" \
+    is_at portals_games_window $((x + 90)) $((y + 60))
+x=$((x + 90)) y=$((y + 60))
+drag $((x + 700)) $((y + 30)) -40 -20           # the title 标签1 on the head (650, 18, 120 x 23)
+e2e_wait 5 "the games window moved back by 40, 20 (now: $(place portals_games_window))" \
+    is_at portals_games_window $((x - 40)) $((y - 20))
+x=$((x - 40)) y=$((y - 20))
+read -r games _ < <(portals_games_window)
+e2e_click_at "$games" 100 30                    # the second tab of 游戏选择夹 (5, 16, 229 x 39)
+e2e_wait 10 "a tab on the head changes the page" tools_window_shows "$PORTALS_GAMES_TITLE" "https://youxi.quorlin.net/game.html"
+e2e_hold 1 "a click on a tab leaves the window where it is" is_at portals_games_window "$x" "$y"
+e2e_wait_settled 10 "$(e2e_area "$games" 0 0 841 501)"
+e2e_screenshot games-moved >/dev/null
+e2e_click_at "$games" 807 29                    # 关闭按钮: 787, 13, 40 x 32
+e2e_wait 10 "the close button on the head closes the games window" eval '! portals_games_window'
+
+portals_click_side_button calendar
+e2e_wait 15 "the calendar window" portals_calendar_window
+read -r _ _ _ x y _ < <(portals_calendar_window)
+drag $((x + 400)) $((y + 15)) 80 50             # the title strip (0, 0, 754 x 31)
+e2e_wait 5 "the calendar window moved by 80, 50 (now: $(place portals_calendar_window))" \
+    is_at portals_calendar_window $((x + 80)) $((y + 50))
+x=$((x + 80)) y=$((y + 50))
+drag $((x + 100)) $((y + 18)) -30 -45           # the title 透明标签1 on the strip (17, 11, 223 x 16)
+e2e_wait 5 "the calendar window moved back by 30, 45 (now: $(place portals_calendar_window))" \
+    is_at portals_calendar_window $((x - 30)) $((y - 45))
+x=$((x - 30)) y=$((y - 45))
+drag $((x + 400)) $((y + 200)) 60 60            # the page below the strip moves nothing
+e2e_hold 1 "the page does not move the calendar window" is_at portals_calendar_window "$x" "$y"
+read -r calendar _ < <(portals_calendar_window)
+e2e_wait_settled 10 "$(e2e_area "$calendar" 0 0 754 558)"
+e2e_screenshot calendar-moved >/dev/null
+e2e_click_at "$calendar" 734 18                 # 关闭图形按钮: 726, 10, 17 x 17
+e2e_wait 10 "the close button on the strip closes the calendar window" eval '! portals_calendar_window'
+e2e_pass
