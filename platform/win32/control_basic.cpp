@@ -171,7 +171,9 @@ public:
 
 private:
     void start(int ms) {
-        KillTimer(window.hwnd, id);
+        // A stopped timer has none to kill: under Wine that is a request to
+        // the wineserver saved on every tick of the toolbar's slide.
+        if (interval_ > 0) KillTimer(window.hwnd, id);
         interval_ = ms > 0 ? ms : 0;
         if (interval_ > 0) SetTimer(window.hwnd, id, static_cast<UINT>(interval_), nullptr);
     }

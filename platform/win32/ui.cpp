@@ -525,6 +525,10 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             // strip that is drawn rather than framed.
             if (wParam == HTCAPTION && w.data->frame == Frame::None) return 0;
             break;
+        case WM_DISPLAYCHANGE:
+        case WM_SETTINGCHANGE:
+            screen_.reset();  // the screen may have a new size
+            break;
         case WM_MOUSEACTIVATE:
             // A click on a tool strip (or on one of its buttons, whose default
             // asks here) leaves the active window and its focus where they are.
@@ -817,7 +821,15 @@ void Win32Ui::moveAndResize(const Ref& ref, std::optional<int> left, std::option
     placeControls(*w);  // controls that lie beside a moved group box move with it
 }
 
-int Win32Ui::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+// The screen's size is asked on every tick of the toolbar's slide, and under
+// Wine each GetSystemMetrics of it is three requests to the wineserver: it is
+// kept, and asked again after Windows says the display changed.
+SIZE Win32Ui::screenSize() {
+    if (!screen_) screen_ = SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return *screen_;
+}
+
+int Win32Ui::screenWidth() { return screenSize().cx; }
 
 ScreenArea Win32Ui::workArea() {
     RECT work{};
@@ -837,7 +849,7 @@ int Win32Ui::textWidth(const Ref& control, const std::string& text) {
     GetTextExtentPoint32W(screen.get(), w.c_str(), static_cast<int>(w.size()), &size);
     return size.cx;
 }
-int Win32Ui::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+int Win32Ui::screenHeight() { return screenSize().cy; }
 
 int Win32Ui::pointerX() {
     POINT pt{};

@@ -138,6 +138,7 @@ private:
     bool effectiveEnabled(const WindowRec& window, const Control& control) const;
     void place(Control& control);
     void layout(WindowRec& window, Control& control);
+    SIZE screenSize();
 
     HINSTANCE instance_;
     std::vector<WindowData> windowData_;
@@ -157,6 +158,7 @@ private:
     // font, which is never deleted.
     std::map<std::string, GdiFont> fonts_;
     std::map<std::wstring, bool> faceInstalled_;
+    std::optional<SIZE> screen_;  // the screen's size in pixels, until the display changes
 };
 
 }  // namespace ql::win32
