@@ -164,6 +164,10 @@ private:
     void fire(WindowState* w, const ControlState* c, Event event);
     void fireWindow(WindowState* w, Event event);
     void fireNow(WindowState* w, const std::string& control, Event event);
+    // Calls one handler on behalf of `window`: while it runs, user events
+    // wait in the queue and message boxes are raised over that window.
+    void runHandler(const std::string& window, const std::function<void()>& handler);
+    void settle();
     void drainQueued();
     bool usable(const std::string& window, const std::string& control);
     void paintPending();

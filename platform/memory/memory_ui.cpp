@@ -95,14 +95,21 @@ void MemoryUi::fireNow(WindowState* w, const std::string& control, Event event) 
         events = &c->data->events;  // window data outlives the window
     }
     std::string window = w->data->name;
-    for (const auto& b : *events) {
-        if (b.event != event) continue;
-        ++running_;
-        handlerWindows_.push_back(window);
-        b.handler(*program_);
-        handlerWindows_.pop_back();
-        --running_;
-    }
+    for (const auto& b : *events)
+        if (b.event == event) runHandler(window, [&] { b.handler(*program_); });
+    settle();
+}
+
+void MemoryUi::runHandler(const std::string& window, const std::function<void()>& handler) {
+    ++running_;
+    handlerWindows_.push_back(window);
+    handler();
+    handlerWindows_.pop_back();
+    --running_;
+}
+
+// Once no handler runs, the user events that waited run, then the screen is painted.
+void MemoryUi::settle() {
     if (running_ == 0) drainQueued();
     if (running_ == 0) paintPending();
 }
@@ -542,13 +549,8 @@ bool MemoryUi::selectListItem(const std::string& window, const std::string& list
 void MemoryUi::trayEvent(const std::string& window, int code) {
     WindowState* w = find(window);
     if (!w || !program_ || !w->data->trayHandler || ended_) return;
-    ++running_;
-    handlerWindows_.push_back(window);
-    w->data->trayHandler(*program_, static_cast<TrayCode>(code));
-    handlerWindows_.pop_back();
-    --running_;
-    if (running_ == 0) drainQueued();
-    if (running_ == 0) paintPending();
+    runHandler(window, [&] { w->data->trayHandler(*program_, static_cast<TrayCode>(code)); });
+    settle();
 }
 
 void MemoryUi::mouseMoved(const std::string& window) {
