@@ -80,4 +80,13 @@ std::string joinWithBar(const std::vector<std::string>& entries) {
     return joined;
 }
 
+std::string replaceText(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    std::string out;
+    size_t start = 0;
+    for (size_t at; (at = text.find(from, start)) != std::string::npos; start = at + from.size())
+        out.append(text, start, at - start).append(to);
+    return out.append(text, start, std::string::npos);
+}
+
 }  // namespace ql

@@ -25,5 +25,8 @@ std::string padTwo(const std::string& text);
 // Cut at every "|"; the empty text gives no entry.
 std::vector<std::string> splitAtBar(const std::string& text);
 std::string joinWithBar(const std::vector<std::string>& entries);
+// The text with every occurrence of `from` replaced by `to` (an empty `from`
+// replaces nothing).
+std::string replaceText(const std::string& text, const std::string& from, const std::string& to = "");
 
 }  // namespace ql

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/addresses.h"
+#include "app/texts.h"
 #include "tests/harness.h"
 #include "shell/names.h"
 #include "toolbar/names.h"

@@ -3,6 +3,7 @@
 // built from it without waiting; when it is missing, Word, Excel and Internet
 // Explorer are reported in a message box, and QQ, the music box and the video
 // player are offered for download.
+#include "app/texts.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"
 
@@ -31,15 +32,6 @@ void offerDownload(Program& p, int kind) {
     p.ui.loadWindow(names::downloadPrompt::window, names::toolbar::window, true);
 }
 }  // namespace
-
-std::string replaceText(const std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return text;
-    std::string out;
-    size_t start = 0;
-    for (size_t at; (at = text.find(from, start)) != std::string::npos; start = at + from.size())
-        out.append(text, start, at - start).append(to);
-    return out.append(text, start, std::string::npos);
-}
 
 bool isWordInstalled(Program& p) { return valueExists(p, wordPath); }
 

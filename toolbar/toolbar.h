@@ -27,8 +27,6 @@ void launchQq(Program& p);
 void launchMusicBox(Program& p);
 void launchVideoPlayer(Program& p);
 bool isWordInstalled(Program& p);
-// The text with every occurrence of `from` replaced by `to`.
-std::string replaceText(const std::string& text, const std::string& from, const std::string& to = "");
 
 // The download prompt.
 WindowData downloadPromptWindow();
