@@ -65,7 +65,7 @@ struct Win32Ui::Queue {
     HWND dispatcher = nullptr;  // a message-only window that runs queued events
     std::deque<Pending> pending;
     bool drainPosted = false;
-    int running = 0;  // a handler is running
+    std::vector<long long> running;  // windows whose handlers run, innermost last
 };
 
 // A change made by the program's own code: Win32's notifications about it
@@ -164,13 +164,11 @@ void Win32Ui::fireNow(WindowRec* window, const std::string& control, Event event
     long long serial = window->serial;
     for (const Binding& b : *events) {
         if (b.event != event) continue;
-        ++queue_->running;
-        handlerWindows_.push_back(serial);
+        queue_->running.push_back(serial);
         b.handler(*program_);
-        handlerWindows_.pop_back();
-        --queue_->running;
+        queue_->running.pop_back();
     }
-    if (queue_->running == 0 && !queue_->pending.empty() && !queue_->drainPosted && queue_->dispatcher) {
+    if (queue_->running.empty() && !queue_->pending.empty() && !queue_->drainPosted && queue_->dispatcher) {
         queue_->drainPosted = PostMessageW(queue_->dispatcher, drainEventsMessage, 0, 0) != 0;
     }
 }
@@ -196,7 +194,7 @@ void Win32Ui::tick(WindowRec& window, const std::string& timer) {
     // A timer ticks from the window's own procedure, where nothing of the
     // timer is used after its handler: with no handler running and none
     // waiting, the tick runs at once (the common case, every second).
-    if (queue_->running || !queue_->pending.empty() || ended_) return raise(window, timer, Event::Tick);
+    if (!queue_->running.empty() || !queue_->pending.empty() || ended_) return raise(window, timer, Event::Tick);
     fireNow(&window, timer, Event::Tick);
 }
 
@@ -210,7 +208,7 @@ void Win32Ui::drainQueued() {
     queue_->drainPosted = false;
     // Inside a handler (a message box or a menu runs its own loop): the
     // events wait until that handler has returned.
-    if (queue_->running) return;
+    if (!queue_->running.empty()) return;
     while (!queue_->pending.empty() && !ended_) {
         Pending e = std::move(queue_->pending.front());
         queue_->pending.pop_front();
@@ -219,13 +217,11 @@ void Win32Ui::drainQueued() {
         switch (e.what) {
             case Pending::Tray:
                 if (w->data->trayHandler && program_) {
-                    ++queue_->running;
-                    handlerWindows_.push_back(e.serial);
+                    queue_->running.push_back(e.serial);
                     menuAnchor_ = e.anchor;
                     w->data->trayHandler(*program_, static_cast<TrayCode>(e.code));
                     menuAnchor_.reset();
-                    handlerWindows_.pop_back();
-                    --queue_->running;
+                    queue_->running.pop_back();
                 }
                 break;
             case Pending::Close: destroyWindow(w->data->name); break;
@@ -745,7 +741,7 @@ void Win32Ui::writeText(const Ref& ref, Prop prop, const std::string& value) {
         // jobs) would leave it unpainted until it returns: paint it now.
         // This sends the label its paint message alone; no other event runs.
         bool label = c->data.kind == Kind::Label || c->data.kind == Kind::TransparentLabel;
-        if (label && queue_->running) UpdateWindow(c->hwnd);
+        if (label && !queue_->running.empty()) UpdateWindow(c->hwnd);
     }
 }
 
@@ -780,8 +776,8 @@ void Win32Ui::messageBox(const std::string& text, int flags, const std::string& 
     // Over the window whose handler raised it, when that window shows;
     // otherwise in the middle of the screen, as before.
     HWND owner = nullptr;
-    if (!handlerWindows_.empty())
-        if (WindowRec* w = find(handlerWindows_.back()))
+    if (!queue_->running.empty())
+        if (WindowRec* w = find(queue_->running.back()))
             if (IsWindowVisible(w->hwnd)) owner = w->hwnd;
     UINT style = MB_OK | MB_SETFOREGROUND | (owner ? MB_APPLMODAL : MB_TASKMODAL);
     HHOOK hook = owner ? SetWindowsHookExW(WH_CBT, centreOverOwner, nullptr, GetCurrentThreadId()) : nullptr;

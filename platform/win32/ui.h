@@ -153,7 +153,6 @@ private:
     UINT taskbarCreated_ = 0;
     UINT showRequest_ = 0;  // a second start asks for the main window
     std::optional<POINT> menuAnchor_;  // while a tray event's handler runs
-    std::vector<long long> handlerWindows_;  // whose handlers run, innermost last
     // Fonts made for the controls; an empty one stands for the stock GUI
     // font, which is never deleted.
     std::map<std::string, GdiFont> fonts_;
