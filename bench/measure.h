@@ -5,10 +5,13 @@
 
 #include "platform/win32/api.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/text.h"
 
 #include <psapi.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace ql::bench {
@@ -68,12 +71,21 @@ inline double nowMs(LARGE_INTEGER frequency) {
     return t.QuadPart * 1000.0 / frequency.QuadPart;
 }
 
-
 // The median of the values (an even count: the mean of the middle two).
 inline double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     size_t n = values.size();
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Prints the report and writes it to the file at `path` too (UTF-8 path).
+inline void putReport(const char* report, const std::string& path) {
+    std::fputs(report, stdout);
+    std::fflush(stdout);
+    if (FILE* f = _wfopen(ql::win32::wide(path).c_str(), L"wb")) {
+        std::fputs(report, f);
+        std::fclose(f);
+    }
 }
 
 }  // namespace ql::bench

@@ -7,17 +7,15 @@
 // measured by the handles that are left. A separate executable, so that the
 // product itself takes no switch.
 #include "bench/measure.h"
-#include "platform/win32/handles.h"
 #include "platform/win32/start.h"
 #include "platform/win32/system.h"
-#include "platform/win32/text.h"
 #include "platform/win32/ui.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "shell/names.h"
 #include "tools/tools.h"
 
 using namespace ql::bench;
@@ -25,7 +23,7 @@ using namespace ql::bench;
 namespace {
 
 int runTicks(ql::win32::Win32System& system, ql::win32::Win32Ui& ui, ql::Program& program) {
-    ui.writeInt({"MainWindow", ""}, ql::Prop::Visible, 1);  // shown, so every tick is painted
+    ui.writeInt(ql::names::mainWindow::self, ql::Prop::Visible, 1);  // shown, so every tick is painted
     pump();
 
     LARGE_INTEGER frequency;
@@ -46,10 +44,6 @@ int runTicks(ql::win32::Win32System& system, ql::win32::Win32Ui& ui, ql::Program
         if (tick == 100) at100 = usage();
         if (tick == 10000) at10000 = usage();
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    };
     char report[2048];
     std::snprintf(report, sizeof report,
                   "refreshResourceUsage, median of 1000 ticks: %.4f ms (the handler), %.4f ms (with the repaint it causes)\n"
@@ -60,14 +54,8 @@ int runTicks(ql::win32::Win32System& system, ql::win32::Win32Ui& ui, ql::Program
                   at10000.privateKb - at100.privateKb,
                   at100.freeGdi, at10000.freeGdi, at100.freeGdi - at10000.freeGdi, at100.gdi, at100.user, at10000.gdi,
                   at10000.user);
-    std::fputs(report, stdout);
-    std::fflush(stdout);
-    std::string path = system.runDirectory() + "\\bench-resource-tick.txt";
-    if (FILE* f = _wfopen(ql::win32::wide(path).c_str(), L"wb")) {
-        std::fputs(report, f);
-        std::fclose(f);
-    }
-    ui.destroyWindow("MainWindow");
+    putReport(report, system.runDirectory() + "\\bench-resource-tick.txt");
+    ui.destroyWindow(ql::names::mainWindow::window);
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "bench/measure.h"
 #include "platform/win32/start.h"
 #include "platform/win32/system.h"
-#include "platform/win32/text.h"
 #include "platform/win32/ui.h"
 
 #include <cstdio>
@@ -90,13 +89,7 @@ int runSlides(ql::win32::Win32System& system, ql::win32::Win32Ui& ui, ql::Progra
                   ticksPerSlide, docked, left, static_cast<unsigned>(handler.size()), median(handler),
                   median(withPaint), at10.privateKb, at1000.privateKb, at1000.privateKb - at10.privateKb, at10.freeGdi,
                   at1000.freeGdi, at10.freeGdi - at1000.freeGdi, at10.gdi, at10.user, at1000.gdi, at1000.user);
-    std::fputs(report, stdout);
-    std::fflush(stdout);
-    std::string path = system.runDirectory() + "\\bench-toolbar-slide.txt";
-    if (FILE* f = _wfopen(ql::win32::wide(path).c_str(), L"wb")) {
-        std::fputs(report, f);
-        std::fclose(f);
-    }
+    putReport(report, system.runDirectory() + "\\bench-toolbar-slide.txt");
     ui.destroyWindow(ql::names::mainWindow::window);
     return 0;
 }
