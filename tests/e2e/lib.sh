@@ -19,6 +19,7 @@
 E2E_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_WORK=${E2E_WORK:-$E2E_REPO/build/e2e}
 E2E_EXE=${E2E_EXE:-$E2E_REPO/build/win32/quorlin.exe}
+E2E_PROBE=${E2E_PROBE:-$E2E_REPO/build/win32/e2e/e2e_window_texts.exe}
 E2E_BASE_PREFIX=$E2E_WORK/base-prefix
 E2E_DISPLAY_FIRST=${E2E_DISPLAY_FIRST:-91}
 # Where the program is installed inside the prefix: a folder with a space, so
@@ -237,6 +238,13 @@ e2e_visible_window_named() {
 e2e_main_window() { e2e_visible_window_named "Quorlin电脑助手"; }
 e2e_main_window_hidden() { ! e2e_main_window >/dev/null; }
 e2e_visible_count_is() { [ "$(e2e_visible_windows | wc -l)" -eq "$1" ]; }
+
+# Runs the probe (tests/e2e/window_texts.cpp) beside the program in the same
+# prefix with these arguments: what it prints, without CRs.
+e2e_probe() {
+    [ -f "$E2E_PROBE" ] || e2e_fail "no $E2E_PROBE: build first"
+    wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'
+}
 
 # Clicks at a place given relative to a window's top left (button 1 or 3).
 e2e_click_at() {

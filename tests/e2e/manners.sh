@@ -1,14 +1,9 @@
 # Helpers of the desktop-manners cases (sourced after lib.sh).
 
-MANNERS_PROBE=${MANNERS_PROBE:-$E2E_REPO/build/win32/e2e/e2e_window_texts.exe}
-
 # Where the keyboard focus lies: "TITLE|CLASS LEFT TOP WIDTH HEIGHT" (the
 # active window's title, the focused control's class and place in its
 # client area).
-manners_focus() {
-    [ -f "$MANNERS_PROBE" ] || e2e_fail "no $MANNERS_PROBE: build first"
-    wine "$MANNERS_PROBE" --focus 2>/dev/null | tr -d '\r'
-}
+manners_focus() { e2e_probe --focus; }
 
 # True when the focus lies on a control of this class whose top left corner
 # is at LEFT TOP in the active window: manners_focus_at CLASS LEFT TOP.

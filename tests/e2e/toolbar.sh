@@ -1,8 +1,6 @@
 # Helpers of the toolbar's cases (sourced after lib.sh). The display is
 # 1280 x 800: the 66 x 548 toolbar docks at left 1214 and hides at 1278.
 
-TOOLBAR_PROBE=${TOOLBAR_PROBE:-$E2E_REPO/build/win32/e2e/e2e_window_texts.exe}
-
 # The toolbar's line as e2e_windows gives it ("id width height x y name").
 toolbar_window() { e2e_visible_windows | awk '$2 == 66 && $3 == 548 {print; found = 1} END {exit !found}'; }
 toolbar_left() { toolbar_window | awk '{print $4}'; }
@@ -27,10 +25,7 @@ toolbar_click_button() { e2e_click_at "$TOOLBAR" 33 "$((TOOLBAR_TOPS[$1] + 25))"
 # The texts of the child windows of the program's visible windows titled $1
 # (an empty title: the download prompt), one a line, through a probe run
 # beside the program in the same prefix.
-toolbar_window_texts() {
-    [ -f "$TOOLBAR_PROBE" ] || e2e_fail "no $TOOLBAR_PROBE: build first"
-    wine "$TOOLBAR_PROBE" "$1" 2>/dev/null | tr -d '\r'
-}
+toolbar_window_texts() { e2e_probe "$1"; }
 toolbar_window_shows() { toolbar_window_texts "$1" | grep -Fqx -- "$2"; }
 
 # The download prompt: the program's visible 375 x 190 window.

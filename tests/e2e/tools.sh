@@ -1,13 +1,8 @@
 # Helpers of the system tools' cases (sourced after lib.sh).
 
-TOOLS_PROBE=${TOOLS_PROBE:-$E2E_REPO/build/win32/e2e/e2e_window_texts.exe}
-
 # The texts of the child windows of the program's visible windows titled $1,
 # one a line (through a probe run beside the program in the same prefix).
-tools_window_texts() {
-    [ -f "$TOOLS_PROBE" ] || e2e_fail "no $TOOLS_PROBE: build first"
-    wine "$TOOLS_PROBE" "$1" 2>/dev/null | tr -d '\r'
-}
+tools_window_texts() { e2e_probe "$1"; }
 
 # True when a window titled $1 shows a child text that matches the extended
 # regular expression $2 as a whole line.
