@@ -5,6 +5,7 @@
 # from the program's thread by a probe.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/manners.sh"
+source "$(dirname "$0")/scheduler.sh"
 e2e_begin
 # No toolbar; a daily shutdown far from now, so that its time boxes are in
 # use; custom alarms, so that the alarm window's boxes are.
@@ -39,10 +40,9 @@ manners_key_to shift+Tab "开机启动" Button 168 90
 manners_key_to shift+Tab "the tab control" SysTabControl32 126 28
 e2e_screenshot options-focus >/dev/null
 
-alarm_window() { e2e_visible_windows | awk '$2 == 240 && $3 == 230 { print; found = 1 } END { exit !found }'; }
 e2e_click_at "$main" 62 184    # 闹钟按钮: 8, 135, 100 x 40 in 图片框1 at 4, 29
-e2e_wait 10 "the alarm window" alarm_window
-read -r alarm _ < <(alarm_window)
+e2e_wait 10 "the alarm window" sched_alarm_window
+read -r alarm _ < <(sched_alarm_window)
 e2e_click_at "$alarm" 93 118   # 时编辑框: 80, 106, 27 x 24
 e2e_wait 5 "时编辑框 has the focus" manners_focus_at Edit 80 106
 manners_key_to Tab "分编辑框" Edit 129 106

@@ -16,10 +16,9 @@ e2e_wait 10 "MainWindow painted" sched_painted $((mx + 400)) $((my + 14))  # its
 # What lies behind the alarm window's place (the data gives it 50, 50).
 before=$(sched_settled_screenshot before 50 50 240 230)
 
-alarm_window() { e2e_visible_windows | awk '$2 == 240 && $3 == 230 { print; found = 1 } END { exit !found }'; }
 e2e_click_at "$main" 62 184    # 闹钟按钮: 8, 135, 100 x 40 in 图片框1 at 4, 29
-e2e_wait 10 "the alarm window" alarm_window
-read -r alarm _ _ ax ay _ < <(alarm_window)
+e2e_wait 10 "the alarm window" sched_alarm_window
+read -r alarm _ _ ax ay _ < <(sched_alarm_window)
 [ "$ax $ay" = "50 50" ] || e2e_fail "the alarm window is at $ax,$ay"
 after=$(sched_settled_screenshot alarm-window "$ax" $((ay + 60)) 240 170)  # below the ticking clock
 
@@ -50,5 +49,5 @@ e2e_screenshot added >/dev/null
 e2e_click_at "$alarm" 187 191   # 确定按钮
 e2e_wait 10 "naozhong/zdy=07:05 written" sched_ini_is naozhong zdy 07:05
 e2e_check "naozhong/lx=2 written" sched_ini_is naozhong lx 2
-e2e_wait 10 "\"确定\" closes the alarm window" eval '! alarm_window'
+e2e_wait 10 "\"确定\" closes the alarm window" eval '! sched_alarm_window'
 e2e_pass

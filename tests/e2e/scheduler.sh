@@ -54,3 +54,7 @@ sched_start_with_countdown() {
     e2e_start
     e2e_wait 45 "the countdown window" e2e_visible_window_named "$SCHED_COUNTDOWN_TITLE"
 }
+
+# The alarm window: the program's visible 240 x 230 window (its line as
+# e2e_windows gives it).
+sched_alarm_window() { e2e_visible_windows | awk '$2 == 240 && $3 == 230 { print; found = 1 } END { exit !found }'; }
