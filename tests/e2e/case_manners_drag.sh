@@ -2,6 +2,7 @@
 # MainWindow has no frame: dragging its title strip moves it, and dragging
 # the title text on the strip does too.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/manners.sh"
 e2e_begin
 e2e_put_ini "[gjl]" "xs=0"
 e2e_start
@@ -10,23 +11,11 @@ e2e_click_tray 1
 e2e_wait 10 "MainWindow shown" e2e_main_window
 read -r _ _ _ x y _ < <(e2e_main_window)
 
-# drag FROM_X FROM_Y DX DY: presses at a place of the window (screen
-# coordinates) and moves the pointer in steps before it lets go.
-drag() {
-    local fx=$1 fy=$2 dx=$3 dy=$4 i
-    xdotool mousemove "$fx" "$fy" mousedown 1
-    for i in 1 2 3 4 5; do
-        sleep 0.1
-        xdotool mousemove "$((fx + dx * i / 5))" "$((fy + dy * i / 5))"
-    done
-    sleep 0.2
-    xdotool mouseup 1
-}
 at() { read -r _ _ _ ax ay _ < <(e2e_main_window) && [ "$ax $ay" = "$1 $2" ]; }
 
-drag $((x + 400)) $((y + 14)) 120 70     # the title strip (图片框3: 0, 0, 760 x 28)
+manners_drag $((x + 400)) $((y + 14)) 120 70     # the title strip (图片框3: 0, 0, 760 x 28)
 e2e_wait 5 "the window moved by 120, 70 (now: $(e2e_main_window))" at $((x + 120)) $((y + 70))
-drag $((x + 120 + 50)) $((y + 70 + 14)) -60 -30    # the title text (透明标签1: 16, 2, 112 x 24)
+manners_drag $((x + 120 + 50)) $((y + 70 + 14)) -60 -30    # the title text (透明标签1: 16, 2, 112 x 24)
 e2e_wait 5 "the window moved back by 60, 30 (now: $(e2e_main_window))" at $((x + 60)) $((y + 40))
 e2e_screenshot moved >/dev/null
 e2e_pass

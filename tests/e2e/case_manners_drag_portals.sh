@@ -6,23 +6,12 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tools.sh"
 source "$(dirname "$0")/portals.sh"
+source "$(dirname "$0")/manners.sh"
 e2e_begin
 e2e_put_ini "[gjl]" "xs=0"
 e2e_start
 tools_show_main
 
-# drag FROM_X FROM_Y DX DY: presses at a place of the screen and moves the
-# pointer in steps before it lets go.
-drag() {
-    local fx=$1 fy=$2 dx=$3 dy=$4 i
-    xdotool mousemove "$fx" "$fy" mousedown 1
-    for i in 1 2 3 4 5; do
-        sleep 0.1
-        xdotool mousemove "$((fx + dx * i / 5))" "$((fy + dy * i / 5))"
-    done
-    sleep 0.2
-    xdotool mouseup 1
-}
 # is_at WINDOW_FUNCTION X Y: the window that function finds has its top left there.
 is_at() { local x y; read -r _ _ _ x y _ < <("$1") && [ "$x $y" = "$2 $3" ]; }
 place() { local x y; read -r _ _ _ x y _ < <("$1") && echo "$x, $y"; }
@@ -30,11 +19,11 @@ place() { local x y; read -r _ _ _ x y _ < <("$1") && echo "$x, $y"; }
 portals_click_side_button games
 e2e_wait 15 "the games window" portals_games_window
 read -r _ _ _ x y _ < <(portals_games_window)
-drag $((x + 400)) $((y + 20)) 90 60             # the head between the tabs and the emblem (0, 0, 841 x 54)
+manners_drag $((x + 400)) $((y + 20)) 90 60             # the head between the tabs and the emblem (0, 0, 841 x 54)
 e2e_wait 5 "the games window moved by 90, 60 (now: $(place portals_games_window))" \
     is_at portals_games_window $((x + 90)) $((y + 60))
 x=$((x + 90)) y=$((y + 60))
-drag $((x + 700)) $((y + 30)) -40 -20           # the title 标签1 on the head (650, 18, 120 x 23)
+manners_drag $((x + 700)) $((y + 30)) -40 -20           # the title 标签1 on the head (650, 18, 120 x 23)
 e2e_wait 5 "the games window moved back by 40, 20 (now: $(place portals_games_window))" \
     is_at portals_games_window $((x - 40)) $((y - 20))
 x=$((x - 40)) y=$((y - 20))
@@ -50,15 +39,15 @@ e2e_wait 10 "the close button on the head closes the games window" eval '! porta
 portals_click_side_button calendar
 e2e_wait 15 "the calendar window" portals_calendar_window
 read -r _ _ _ x y _ < <(portals_calendar_window)
-drag $((x + 400)) $((y + 15)) 80 50             # the title strip (0, 0, 754 x 31)
+manners_drag $((x + 400)) $((y + 15)) 80 50             # the title strip (0, 0, 754 x 31)
 e2e_wait 5 "the calendar window moved by 80, 50 (now: $(place portals_calendar_window))" \
     is_at portals_calendar_window $((x + 80)) $((y + 50))
 x=$((x + 80)) y=$((y + 50))
-drag $((x + 100)) $((y + 18)) -30 -45           # the title 透明标签1 on the strip (17, 11, 223 x 16)
+manners_drag $((x + 100)) $((y + 18)) -30 -45           # the title 透明标签1 on the strip (17, 11, 223 x 16)
 e2e_wait 5 "the calendar window moved back by 30, 45 (now: $(place portals_calendar_window))" \
     is_at portals_calendar_window $((x - 30)) $((y - 45))
 x=$((x - 30)) y=$((y - 45))
-drag $((x + 400)) $((y + 200)) 60 60            # the page below the strip moves nothing
+manners_drag $((x + 400)) $((y + 200)) 60 60            # the page below the strip moves nothing
 e2e_hold 1 "the page does not move the calendar window" is_at portals_calendar_window "$x" "$y"
 read -r calendar _ < <(portals_calendar_window)
 e2e_wait_settled 10 "$(e2e_area "$calendar" 0 0 754 558)"

@@ -17,3 +17,16 @@ manners_key_to() {
     xdotool key "$key"
     e2e_wait 5 "$key to $what (focus: $(manners_focus))" manners_focus_at "$@"
 }
+
+# Drags with the left button: manners_drag FROM_X FROM_Y DX DY presses at a
+# place of the screen and moves the pointer in steps before it lets go.
+manners_drag() {
+    local fx=$1 fy=$2 dx=$3 dy=$4 i
+    xdotool mousemove "$fx" "$fy" mousedown 1
+    for i in 1 2 3 4 5; do
+        sleep 0.1
+        xdotool mousemove "$((fx + dx * i / 5))" "$((fy + dy * i / 5))"
+    done
+    sleep 0.2
+    xdotool mouseup 1
+}
