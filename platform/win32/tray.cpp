@@ -35,6 +35,12 @@ bool Win32Ui::addTray(WindowRec& w, DWORD message) {
     return added;
 }
 
+void Win32Ui::addTrayOrRetry(WindowRec& w, DWORD message) {
+    if (addTray(w, message)) return;
+    w.trayAttemptsLeft = trayRetryAttempts;
+    SetTimer(w.hwnd, trayRetryTimer, trayRetryIntervalMs, nullptr);
+}
+
 // The shell refused the icon (busy at log-on, or not started yet): try again
 // every little while, so that the program does not sit hidden out of reach.
 // A refusal can also be a time-out after the icon went up, so each retry
@@ -68,10 +74,8 @@ void Win32Ui::setTrayIcon(const std::string& window, const std::string& icon, co
     Icon old = std::move(w->trayIcon);  // goes once the shell has the new one
     w->trayIcon = smallProgramIcon(instance_);
     w->trayTip = wide(tip);
-    w->trayUp = true;  // wanted up; retried below until the shell takes it
-    if (addTray(*w, NIM_MODIFY)) return;
-    w->trayAttemptsLeft = trayRetryAttempts;
-    SetTimer(w->hwnd, trayRetryTimer, trayRetryIntervalMs, nullptr);
+    w->trayUp = true;  // wanted up; retried until the shell takes it
+    addTrayOrRetry(*w, NIM_MODIFY);
 }
 
 void Win32Ui::setTrayIcon(const std::string& window) {

@@ -7,7 +7,6 @@
 
 #include "platform/win32/single_instance.h"
 #include "platform/tab_order.h"
-#include "platform/tray_retry.h"
 #include "platform/win32/text.h"
 
 namespace ql::win32 {
@@ -560,10 +559,7 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             }
             if (message == taskbarCreated_ && taskbarCreated_ != 0) {
                 // The shell restarted: put the icon back (retried if refused).
-                if (w.trayUp && !addTray(w, NIM_ADD)) {
-                    w.trayAttemptsLeft = trayRetryAttempts;
-                    SetTimer(w.hwnd, trayRetryTimer, trayRetryIntervalMs, nullptr);
-                }
+                if (w.trayUp) addTrayOrRetry(w, NIM_ADD);
                 return 0;
             }
             break;

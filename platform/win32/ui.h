@@ -128,6 +128,8 @@ private:
     void queue(Pending event);
     void removeTray(WindowRec& window);
     bool addTray(WindowRec& window, DWORD message);
+    // addTray; when the shell refuses, retryTray tries again every little while.
+    void addTrayOrRetry(WindowRec& window, DWORD message);
     void retryTray(WindowRec& window);
     // The control of `window` whose window is `hwnd` or holds it.
     Control* controlHolding(WindowRec& window, HWND hwnd) const;
