@@ -5,24 +5,15 @@ title-strip buttons, the side buttons, the reminder's close button) are drawn
 on a copy of what lies under them, so their rounded corners blend in.
 """
 import math
-import os
 import sys
 
 from raster import (Canvas, rgb, ramp, box, rect, circle, ring, segment, superellipse,
-                    union, intersect, subtract, outline, bmp_bytes)
+                    union, intersect, subtract, outline, save_bmp)
 
 FRAME = rgb(0x2F6DB5)       # window borders
 DEEP = rgb(0x1F5FA8)
 INK = rgb(0x1D4F8C)         # dark blue text and glyphs
 WHITE = (255, 255, 255)
-
-OUT = "."
-
-
-def save(name, canvas):
-    with open(os.path.join(OUT, name + ".bmp"), "wb") as f:
-        f.write(bmp_bytes(canvas.pixels()))
-
 
 # ---- the emblem shared with the icon --------------------------------------
 
@@ -263,35 +254,34 @@ def small_close_button(under, hot):
 
 
 def main():
-    global OUT
-    OUT = sys.argv[1] if len(sys.argv) > 1 else "."
-    save("mainBackground", main_background())
+    folder = sys.argv[1] if len(sys.argv) > 1 else "."
+    save_bmp(folder, "mainBackground", main_background())
     strip = title_strip()
-    save("titleStrip", strip)
-    save("minimiseButton", title_button(strip.crop(714, 5, 17, 17), MINUS, False, False))
-    save("minimiseButtonHot", title_button(strip.crop(714, 5, 17, 17), MINUS, True, False))
-    save("closeButton", title_button(strip.crop(734, 5, 17, 17), CROSS, False, True))
-    save("closeButtonHot", title_button(strip.crop(734, 5, 17, 17), CROSS, True, True))
+    save_bmp(folder, "titleStrip", strip)
+    save_bmp(folder, "minimiseButton", title_button(strip.crop(714, 5, 17, 17), MINUS, False, False))
+    save_bmp(folder, "minimiseButtonHot", title_button(strip.crop(714, 5, 17, 17), MINUS, True, False))
+    save_bmp(folder, "closeButton", title_button(strip.crop(734, 5, 17, 17), CROSS, False, True))
+    save_bmp(folder, "closeButtonHot", title_button(strip.crop(734, 5, 17, 17), CROSS, True, True))
     panel = side_panel()
-    save("sidePanel", panel)
-    save("sideStrip", side_strip())
+    save_bmp(folder, "sidePanel", panel)
+    save_bmp(folder, "sideStrip", side_strip())
     for k, (name, label, glyph) in enumerate([("shoppingButton", "购物", glyph_cart),
                                               ("alarmButton", "闹钟", glyph_clock),
                                               ("gamesButton", "游戏", glyph_pad),
                                               ("calendarButton", "万年历", glyph_calendar)]):
         under = panel.crop(8, 87 + 48 * k, 100, 40)
-        save(name, side_button(under, label, glyph, False))
-        save(name + "Hot", side_button(under, label, glyph, True))
+        save_bmp(folder, name, side_button(under, label, glyph, False))
+        save_bmp(folder, name + "Hot", side_button(under, label, glyph, True))
     for name, caption in SHORTCUTS:
-        save(name, shortcut_button(caption, False))
-        save(name + "Hot", shortcut_button(caption, True))
-    save("usageBarEmpty", usage_bar(False))
-    save("usageBarFull", usage_bar(True))
-    save("alarmWindowShape", alarm_shape())
+        save_bmp(folder, name, shortcut_button(caption, False))
+        save_bmp(folder, name + "Hot", shortcut_button(caption, True))
+    save_bmp(folder, "usageBarEmpty", usage_bar(False))
+    save_bmp(folder, "usageBarFull", usage_bar(True))
+    save_bmp(folder, "alarmWindowShape", alarm_shape())
     reminder = reminder_background()
-    save("reminderBackground", reminder)
-    save("reminderCloseButton", small_close_button(reminder.crop(184, 6, 17, 17), False))
-    save("reminderCloseButtonHot", small_close_button(reminder.crop(184, 6, 17, 17), True))
+    save_bmp(folder, "reminderBackground", reminder)
+    save_bmp(folder, "reminderCloseButton", small_close_button(reminder.crop(184, 6, 17, 17), False))
+    save_bmp(folder, "reminderCloseButtonHot", small_close_button(reminder.crop(184, 6, 17, 17), True))
 
 
 if __name__ == "__main__":

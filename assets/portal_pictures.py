@@ -1,17 +1,11 @@
 """Draws the skins of the games and calendar windows and their close buttons
 as 24-bit BMP files into the folder given, in the main window's blue and
 white theme."""
-import os
 import sys
 
-from raster import Canvas, rgb, ramp, rect, outline, bmp_bytes
+from raster import Canvas, rgb, ramp, rect, outline, save_bmp
 from pictures import (FRAME, INK, WHITE, emblem, glyph_pad, glyph_calendar, union, segment,
                       small_close_button)
-
-
-def save(folder, name, canvas):
-    with open(os.path.join(folder, name + ".bmp"), "wb") as f:
-        f.write(bmp_bytes(canvas.pixels()))
 
 
 def page_frame(c, left, top, width, height):
@@ -72,13 +66,13 @@ def calendar_background():
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "."
     games = games_background()
-    save(folder, "gamesBackground", games)
+    save_bmp(folder, "gamesBackground", games)
     for suffix, state in (("", "normal"), ("Hot", "hot"), ("Down", "down")):
-        save(folder, "gamesCloseButton" + suffix, games_close(games.crop(787, 13, 40, 32), state))
+        save_bmp(folder, "gamesCloseButton" + suffix, games_close(games.crop(787, 13, 40, 32), state))
     calendar = calendar_background()
-    save(folder, "calendarBackground", calendar)
-    save(folder, "calendarCloseButton", small_close_button(calendar.crop(726, 10, 17, 17), False))
-    save(folder, "calendarCloseButtonHot", small_close_button(calendar.crop(726, 10, 17, 17), True))
+    save_bmp(folder, "calendarBackground", calendar)
+    save_bmp(folder, "calendarCloseButton", small_close_button(calendar.crop(726, 10, 17, 17), False))
+    save_bmp(folder, "calendarCloseButtonHot", small_close_button(calendar.crop(726, 10, 17, 17), True))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ gives a one-pixel anti-aliased edge. Texts are rendered by ImageMagick as a
 grey mask (WenQuanYi Micro Hei) and blended in with a colour.
 """
 import math
+import os
 import struct
 import subprocess
 import zlib
@@ -208,6 +209,12 @@ def bmp_bytes(rows):
     header = struct.pack("<2sIHHI", b"BM", size + pad, 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     return header + info + bytes(data) + bytes(pad)
+
+
+def save_bmp(folder, name, canvas):
+    """Writes the canvas to folder/name.bmp as a 24-bit BMP."""
+    with open(os.path.join(folder, name + ".bmp"), "wb") as f:
+        f.write(bmp_bytes(canvas.pixels()))
 
 
 # ---- compressed pictures ----------------------------------------------------

@@ -8,24 +8,17 @@ with the pointer over it, and pressed. The buttons are drawn on a copy of
 the background under them, so their rounded corners blend in.
 """
 import math
-import os
 import sys
 
 from pictures import FRAME, DEEP, INK, WHITE, glyph_cart, glyph_clock, glyph_pad
-from raster import Canvas, rgb, ramp, rect, circle, ring, segment, union, intersect, subtract, outline, bmp_bytes
+from raster import Canvas, rgb, ramp, rect, circle, ring, segment, union, intersect, subtract, outline, save_bmp
 
-OUT = "."
 
 TOOLBAR_SIZE = (66, 548)
 BUTTON_SIZE = (58, 50)
 BUTTON_LEFT = 4
 PROMPT_SIZE = (375, 190)
 PROMPT_CLOSE = (341, 0, 24, 22)
-
-
-def save(name, canvas):
-    with open(os.path.join(OUT, name + ".bmp"), "wb") as f:
-        f.write(bmp_bytes(canvas.pixels()))
 
 
 # ---- glyphs, each about 22 x 22 pixels from (x0, y0) -------------------------
@@ -188,17 +181,16 @@ def sizes():
 
 
 def main():
-    global OUT
-    OUT = sys.argv[1] if len(sys.argv) > 1 else "."
+    folder = sys.argv[1] if len(sys.argv) > 1 else "."
     background = toolbar_background()
-    save("toolbarBackground", background)
+    save_bmp(folder, "toolbarBackground", background)
     for name, top, glyph, label in BUTTONS:
         for state, suffix in enumerate(SUFFIXES):
-            save(name + suffix, toolbar_button(background.crop(BUTTON_LEFT, top, *BUTTON_SIZE), glyph, label, state))
+            save_bmp(folder, name + suffix, toolbar_button(background.crop(BUTTON_LEFT, top, *BUTTON_SIZE), glyph, label, state))
     prompt = prompt_background()
-    save("downloadPromptBackground", prompt)
+    save_bmp(folder, "downloadPromptBackground", prompt)
     for state, suffix in enumerate(SUFFIXES):
-        save("downloadPromptClose" + suffix, prompt_close(prompt.crop(*PROMPT_CLOSE), state))
+        save_bmp(folder, "downloadPromptClose" + suffix, prompt_close(prompt.crop(*PROMPT_CLOSE), state))
 
 
 if __name__ == "__main__":
