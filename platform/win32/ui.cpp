@@ -3,6 +3,7 @@
 #include "platform/win32/ui.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <deque>
 
 #include "platform/win32/single_instance.h"
@@ -747,23 +748,34 @@ void Win32Ui::writeReal(const Ref& ref, Prop prop, double value) {
 }
 
 namespace {
-// Puts a message box, as it is activated, in the middle of its owner, kept
-// inside the work area. The hook lives only while one box opens.
+// Puts a message box, as it first shows, in the middle of the window that
+// raised it, kept inside the work area. The hook acts once, on the box (a
+// dialog owned by our window that waits for it), and then takes itself off:
+// the owner, activated again as the box closes, and every other window stay
+// where they are.
 LRESULT CALLBACK centreOverOwner(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        HWND box = reinterpret_cast<HWND>(wParam);
-        HWND owner = GetWindow(box, GW_OWNER);
-        RECT boxRect, ownerRect, work;
-        if (owner && IsWindowVisible(owner) && GetWindowRect(box, &boxRect) && GetWindowRect(owner, &ownerRect) &&
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
-            int w = boxRect.right - boxRect.left, h = boxRect.bottom - boxRect.top;
-            int left = (ownerRect.left + ownerRect.right - w) / 2, top = (ownerRect.top + ownerRect.bottom - h) / 2;
-            left = std::max<int>(work.left, std::min<int>(left, work.right - w));
-            top = std::max<int>(work.top, std::min<int>(top, work.bottom - h));
-            SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+    if (code != HCBT_ACTIVATE) return CallNextHookEx(nullptr, code, wParam, lParam);
+    HWND box = reinterpret_cast<HWND>(wParam);
+    HWND owner = GetWindow(box, GW_OWNER);
+    wchar_t boxClass[16] = L"", ownerClass[16] = L"";
+    if (!owner || !GetClassNameW(box, boxClass, 16) || wcscmp(boxClass, L"#32770") != 0 ||
+        !GetClassNameW(owner, ownerClass, 16) || wcscmp(ownerClass, windowClass) != 0)
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    auto* rec = reinterpret_cast<WindowRec*>(GetWindowLongPtrW(owner, GWLP_USERDATA));
+    if (!rec || !rec->boxHook) return CallNextHookEx(nullptr, code, wParam, lParam);
+    HHOOK hook = rec->boxHook;
+    rec->boxHook = nullptr;
+    UnhookWindowsHookEx(hook);
+    RECT boxRect, ownerRect, work;
+    if (IsWindowVisible(owner) && GetWindowRect(box, &boxRect) && GetWindowRect(owner, &ownerRect) &&
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+        int w = boxRect.right - boxRect.left, h = boxRect.bottom - boxRect.top;
+        int left = (ownerRect.left + ownerRect.right - w) / 2, top = (ownerRect.top + ownerRect.bottom - h) / 2;
+        left = std::max<int>(work.left, std::min<int>(left, work.right - w));
+        top = std::max<int>(work.top, std::min<int>(top, work.bottom - h));
+        SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return 0;  // the hook is off: nothing to call after it
 }
 }  // namespace
 
@@ -771,14 +783,18 @@ void Win32Ui::messageBox(const std::string& text, int flags, const std::string& 
     (void)flags;  // one button, as the program asks
     // Over the window whose handler raised it, when that window shows;
     // otherwise in the middle of the screen, as before.
-    HWND owner = nullptr;
+    WindowRec* ownerRec = nullptr;
     if (!queue_->running.empty())
         if (WindowRec* w = find(queue_->running.back()))
-            if (IsWindowVisible(w->hwnd)) owner = w->hwnd;
+            if (IsWindowVisible(w->hwnd) && !w->boxHook) ownerRec = w;
+    HWND owner = ownerRec ? ownerRec->hwnd : nullptr;
     UINT style = MB_OK | MB_SETFOREGROUND | (owner ? MB_APPLMODAL : MB_TASKMODAL);
-    HHOOK hook = owner ? SetWindowsHookExW(WH_CBT, centreOverOwner, nullptr, GetCurrentThreadId()) : nullptr;
+    long long serial = ownerRec ? ownerRec->serial : 0;
+    if (ownerRec) ownerRec->boxHook = SetWindowsHookExW(WH_CBT, centreOverOwner, nullptr, GetCurrentThreadId());
     MessageBoxW(owner, wide(text).c_str(), wide(title).c_str(), style);
-    if (hook) UnhookWindowsHookEx(hook);
+    // A box that never showed leaves the hook on.
+    if (WindowRec* w = ownerRec ? find(serial) : nullptr)
+        if (w->boxHook) UnhookWindowsHookEx(w->boxHook), w->boxHook = nullptr;
 }
 
 void Win32Ui::setFocus(const Ref& control) {

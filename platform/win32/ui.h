@@ -39,6 +39,7 @@ struct WindowRec {
     int trayAttemptsLeft = 0;   // retries of an icon the shell refused
     std::wstring trayTip;
     HMENU openMenu = nullptr;
+    HHOOK boxHook = nullptr;  // while a message box it raised has not shown yet
     int showCommand = SW_SHOW;  // how loadWindow shows it (its created event may ask for maximised)
 
     Control* find(const std::string& name) const;
