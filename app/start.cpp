@@ -1,8 +1,8 @@
-#include "app/program.h"
+#include "app/start.h"
+
+#include "core/names.h"
 #include "portals/portals.h"
 #include "scheduler/scheduler.h"
-#include "shell/names.h"
-#include "shell/shell.h"
 #include "toolbar/toolbar.h"
 
 namespace ql {

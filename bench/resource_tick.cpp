@@ -6,8 +6,8 @@
 // Under Wine GetGuiResources gives 0, so the GDI objects in use are also
 // measured by the handles that are left. A separate executable, so that the
 // product itself takes no switch.
+#include "app/win32/start.h"
 #include "bench/measure.h"
-#include "platform/win32/start.h"
 #include "platform/win32/system.h"
 #include "platform/win32/ui.h"
 
@@ -62,6 +62,5 @@ int runTicks(ql::win32::Win32System& system, ql::win32::Win32Ui& ui, ql::Program
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    return ql::win32::startOnWin32(instance,
-                                   [](const ql::win32::Started& s) { return runTicks(s.system, s.ui, s.program); });
+    return ql::startOnWin32(instance, [](const ql::Started& s) { return runTicks(s.system, s.ui, s.program); });
 }

@@ -6,8 +6,8 @@
 // the process's private memory and GDI objects after 10 and after 1,000 full
 // slides out and in. A separate executable, so that the product itself takes
 // no switch.
+#include "app/win32/start.h"
 #include "bench/measure.h"
-#include "platform/win32/start.h"
 #include "platform/win32/system.h"
 #include "platform/win32/ui.h"
 
@@ -97,6 +97,5 @@ int runSlides(ql::win32::Win32System& system, ql::win32::Win32Ui& ui, ql::Progra
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    return ql::win32::startOnWin32(instance,
-                                   [](const ql::win32::Started& s) { return runSlides(s.system, s.ui, s.program); });
+    return ql::startOnWin32(instance, [](const ql::Started& s) { return runSlides(s.system, s.ui, s.program); });
 }

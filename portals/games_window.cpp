@@ -3,7 +3,7 @@
 // program. Both are frameless, on a skin, with a close picture button.
 #include <iterator>
 
-#include "app/addresses.h"
+#include "core/addresses.h"
 #include "portals/names.h"
 #include "portals/portals.h"
 

@@ -2,10 +2,9 @@
 // and used by the window data and the handlers alike.
 #pragma once
 
-#include "platform/window.h"
+#include "core/names.h"
 
 namespace ql::names::games {
-inline constexpr char window[] = "GamesWindow";
 inline const Ref self{window, ""};
 inline const Ref tabs{window, "游戏选择夹"};
 inline const Ref browser{window, "游戏浏览框"};
@@ -14,7 +13,6 @@ inline const Ref productLabel{window, "标签1"};
 }  // namespace ql::names::games
 
 namespace ql::names::calendar {
-inline constexpr char window[] = "CalendarWindow";
 inline const Ref self{window, ""};
 inline const Ref browser{window, "超文本浏览框1"};
 inline const Ref closeButton{window, "关闭图形按钮"};
@@ -24,7 +22,6 @@ inline constexpr char fileName[] = "wnl.mht";
 }  // namespace ql::names::calendar
 
 namespace ql::names::shopping {
-inline constexpr char window[] = "ShoppingWindow";
 inline const Ref self{window, ""};
 inline const Ref topStrip{window, "样式标签"};
 inline const Ref leftStrip{window, "左边标签"};

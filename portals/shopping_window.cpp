@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/addresses.h"
+#include "core/addresses.h"
 #include "portals/names.h"
 #include "portals/portals.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/settings_file.h"
-#include "app/texts.h"
+#include "core/settings_file.h"
+#include "core/texts.h"
 #include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 

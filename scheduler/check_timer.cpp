@@ -2,8 +2,8 @@
 // typed on the options page has come, then whether an alarm is due. Seconds
 // are never looked at, so a due time matches all through its minute; the two
 // flags keep it from firing twice.
-#include "app/settings_file.h"
-#include "app/texts.h"
+#include "core/settings_file.h"
+#include "core/texts.h"
 #include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 
@@ -57,6 +57,13 @@ void checkAlarms(Program& p, const DateTime& now) {
     }
 }
 }  // namespace
+
+ControlData checkTimerControl() {
+    return control(Kind::Timer, checkTimer.control, tabs.control, 538, 68, 0, 0)
+        .withInterval(1000)
+        .onPage(optionsPage)
+        .on(Event::Tick, checkShutdownAndAlarms);
+}
 
 void checkShutdownAndAlarms(Program& p) {
     const DateTime now = p.system.now();  // both checks see the same minute

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
-#include "app/texts.h"
+#include "core/settings_file.h"
+#include "core/texts.h"
 #include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 

@@ -3,7 +3,7 @@
 // ShutdownCountdownWindow.
 #pragma once
 
-#include "shell/names.h"
+#include "core/names.h"
 
 namespace ql::names::mainWindow {
 
@@ -16,11 +16,13 @@ inline const Ref shutdownHourEdit{window, "关机时编辑框"};
 inline const Ref shutdownMinuteLabel{window, "透明标签8"};
 inline const Ref shutdownMinuteEdit{window, "关机分编辑框"};
 
+// The check timer, on the options page.
+inline const Ref checkTimer{window, "工具时钟"};
+
 }  // namespace ql::names::mainWindow
 
 namespace ql::names::alarm {
 
-inline constexpr char window[] = "AlarmWindow";
 inline const Ref self{window, ""};
 inline const Ref clockLabel{window, "透明标签1"};
 inline const Ref typeLabel{window, "透明标签2"};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 
 namespace ql {
 
@@ -20,7 +20,8 @@ std::string shutdownTimeText(const std::string& hour, const std::string& minute)
 // True for a stored daily time that restores: four digits, a real HHMM.
 bool isStoredShutdownTime(const std::string& time);
 
-// The tick of the check timer `工具时钟`.
+// The check timer `工具时钟` on the options page, and its tick.
+ControlData checkTimerControl();
 void checkShutdownAndAlarms(Program& p);
 
 // The shutdown countdown.

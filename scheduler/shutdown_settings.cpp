@@ -3,8 +3,8 @@
 // every second); the file keeps them for the next start.
 #include <string>
 
-#include "app/settings_file.h"
-#include "app/texts.h"
+#include "core/settings_file.h"
+#include "core/texts.h"
 #include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 

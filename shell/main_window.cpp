@@ -1,14 +1,9 @@
-// MainWindow: its frame (title strip, side panel, tab control, tray menu),
-// the program's start, the tray, the side buttons, and what entering a page
-// of the tab control prepares.
-#include "app/addresses.h"
-#include "portals/names.h"
-#include "scheduler/names.h"
-#include "scheduler/scheduler.h"
+// MainWindow's frame (title strip, side panel, tab control, tray menu), the
+// tray, the side buttons, and what entering a page of the tab control
+// prepares. The window itself is assembled from its parts in app/.
+#include "core/addresses.h"
 #include "shell/names.h"
 #include "shell/shell.h"
-#include "tools/names.h"
-#include "tools/tools.h"
 
 namespace ql {
 
@@ -48,30 +43,6 @@ std::vector<ControlData> mainFrameControls() {
         control(Kind::MenuItem, exitItem.control, trayMenu.control, 0, 0, 0, 0, "退出程序")
             .on(Event::Click, exitFromTrayMenu),
     };
-}
-
-WindowData mainWindow() {
-    WindowData w{window, 759, 397, Frame::None, names::productName, false, "mainBackground", mainFrameControls(),
-                 {{Event::Created, initializeMainWindow}}, handleTrayEvent};
-    for (auto part : {toolsPageControls(), optionsPageControls(), shutdownGroupControls()})
-        w.controls.insert(w.controls.end(), part.begin(), part.end());
-    return w;
-}
-
-void initializeMainWindow(Program& p) {
-    p.system.enableVisualStyles(1);
-    hideToTray(p);
-    loadOptionsPage(p);
-    runStartUpTasks(p);
-}
-
-void runStartUpTasks(Program& p) {
-    fillHardwarePanel(p);
-    applyToolbarSetting(p);
-    if (p.ui.readInt(dialUpBox, Prop::Ticked) == 0) return;
-    std::string user = p.ui.readText(dialUserEdit, Prop::Text);
-    std::string password = p.ui.readText(dialPasswordEdit, Prop::Text);
-    p.system.dialConnection("@0", user, password);
 }
 
 void hideToTray(Program& p) {

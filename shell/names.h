@@ -1,24 +1,15 @@
-// The names of MainWindow and of the controls of its frame and its options
-// page, and the product's name. Each is written here once; the window data
-// and the handlers both use these constants. The tool pages and the shutdown
-// group add their controls to `names::mainWindow` in tools/names.h and
-// scheduler/names.h.
+// The names of the controls of MainWindow's frame and its options page. Each
+// is written here once; the window data and the handlers both use these
+// constants. The window's own name and the pieces its pages share are in
+// core/names.h; the tool pages and the shutdown group add their controls to
+// `names::mainWindow` in tools/names.h and scheduler/names.h.
 #pragma once
 
-#include "platform/window.h"
-
-namespace ql::names {
-
-inline constexpr char productName[] = "Quorlin电脑助手";
-
-}  // namespace ql::names
+#include "core/names.h"
 
 namespace ql::names::mainWindow {
 
-inline constexpr char window[] = "MainWindow";
-inline const Ref self{window, ""};
-
-// The frame: title strip, side panel, the tab control and the tray menu.
+// The frame: title strip, side panel and the tray menu.
 inline const Ref titleStrip{window, "图片框3"};
 inline const Ref titleLabel{window, "透明标签1"};
 inline const Ref minimiseButton{window, "最小化按钮"};
@@ -29,23 +20,15 @@ inline const Ref shoppingButton{window, "购物按钮"};
 inline const Ref alarmButton{window, "闹钟按钮"};
 inline const Ref gamesButton{window, "游戏按钮"};
 inline const Ref calendarButton{window, "万年历按钮"};
-inline const Ref tabs{window, "高级选择夹1"};
 inline const Ref trayMenu{window, "托盘菜单"};
 inline const Ref restoreItem{window, "主窗口"};
 inline const Ref exitItem{window, "退出程序"};
-
-// The pages of `tabs`, by index.
-inline constexpr int commonSettingsPage = 0;
-inline constexpr int junkCleaningPage = 1;
-inline constexpr int softwarePage = 2;
-inline constexpr int optionsPage = 3;
 
 // The options page.
 inline const Ref optionsDivider1{window, "标签1"};
 inline const Ref autostartBox{window, "启动选择框"};
 inline const Ref toolbarBox{window, "工具栏选择框"};
 inline const Ref optionsDivider2{window, "标签2"};
-inline const Ref shutdownGroup{window, "分组框1"};
 inline const Ref dialUpGroup{window, "分组框2"};
 inline const Ref dialUserLabel{window, "透明标签5"};
 inline const Ref dialUserEdit{window, "拨号名编辑框"};
@@ -54,6 +37,5 @@ inline const Ref dialPasswordEdit{window, "拨号密编辑框"};
 inline const Ref dialUpBox{window, "拨号选择框"};
 inline const Ref optionsDivider4{window, "标签4"};
 inline const Ref aboutText{window, "编辑框1"};
-inline const Ref checkTimer{window, "工具时钟"};
 
 }  // namespace ql::names::mainWindow

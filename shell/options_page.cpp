@@ -1,10 +1,8 @@
 // The options page "设置选项": autostart, the toolbar switch and dial-up at
 // start. Each switch saves itself the moment it changes.
-#include "app/settings_file.h"
-#include "scheduler/scheduler.h"
+#include "core/settings_file.h"
 #include "shell/names.h"
 #include "shell/shell.h"
-#include "toolbar/names.h"
 
 namespace ql {
 
@@ -43,8 +41,6 @@ std::vector<ControlData> optionsPageControls() {
             .on(Event::Click, applyDialUpSettings),
         onPage(control(Kind::Label, optionsDivider4.control, t, 17, 263, 592, 16)),
         onPage(control(Kind::MultiLineEdit, aboutText.control, t, 17, 278, 592, 70, aboutTextContent())),
-        onPage(control(Kind::Timer, checkTimer.control, t, 538, 68, 0, 0).withInterval(1000)
-                   .on(Event::Tick, checkShutdownAndAlarms)),
     };
 }
 
@@ -58,7 +54,6 @@ void loadOptionsPage(Program& p) {
     }
     p.ui.writeInt(autostartBox, Prop::Ticked, readSetting(p, settings::autostartOn) == "1" ? 1 : 0);
     p.ui.writeInt(toolbarBox, Prop::Ticked, readSetting(p, settings::toolbarShown) == "1" ? 1 : 0);
-    restoreShutdownSettings(p);
     std::string dialUp = readSetting(p, settings::dialUpOn);
     p.ui.writeText(dialUserEdit, Prop::Text, readSetting(p, settings::dialUpUser));
     p.ui.writeText(dialPasswordEdit, Prop::Text, readSecretSetting(p, settings::dialUpPassword));

@@ -3,17 +3,14 @@
 
 #include <vector>
 
-#include "app/program.h"
+#include "core/program.h"
 
 namespace ql {
 
-WindowData mainWindow();
 std::vector<ControlData> mainFrameControls();
 std::vector<ControlData> optionsPageControls();
 
-// Start-up, tray and main window frame.
-void initializeMainWindow(Program& p);
-void runStartUpTasks(Program& p);
+// Tray and main window frame.
 void hideToTray(Program& p);
 void onMainCloseButtonClick(Program& p);
 void restoreFromTray(Program& p);

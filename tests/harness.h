@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/start.h"
 #include "platform/memory/memory_runtime.h"
 #include "platform/settings.h"
 

@@ -2,7 +2,7 @@
 // shopping (its layout on every size, its ten tabs, the status echo).
 #include <filesystem>
 
-#include "app/addresses.h"
+#include "core/addresses.h"
 #include "portals/names.h"
 #include "portals/portals.h"
 #include "shell/names.h"

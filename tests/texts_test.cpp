@@ -3,7 +3,7 @@
 // else; lengths count characters, not bytes.
 #include <optional>
 
-#include "app/texts.h"
+#include "core/texts.h"
 #include "tests/harness.h"
 
 namespace qltest {

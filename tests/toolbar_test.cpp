@@ -3,8 +3,8 @@
 #include <iterator>
 #include <optional>
 
-#include "app/addresses.h"
-#include "app/texts.h"
+#include "core/addresses.h"
+#include "core/texts.h"
 #include "tests/harness.h"
 #include "shell/names.h"
 #include "toolbar/names.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/addresses.h"
+#include "core/addresses.h"
 #include "tests/harness.h"
 
 namespace qltest {

@@ -2,7 +2,7 @@
 // not find. The launcher stores which one in `missingProgramKind` before it
 // opens the window, modal over the toolbar; "是" opens that program's page in
 // the default browser, "否" and the close button only close the window.
-#include "app/addresses.h"
+#include "core/addresses.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"
 

@@ -3,7 +3,7 @@
 // built from it without waiting; when it is missing, Word, Excel and Internet
 // Explorer are reported in a message box, and QQ, the music box and the video
 // player are offered for download.
-#include "app/texts.h"
+#include "core/texts.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"
 

@@ -1,10 +1,9 @@
 // The names of the toolbar's windows and their controls.
 #pragma once
 
-#include "platform/window.h"
+#include "core/names.h"
 
 namespace ql::names::toolbar {
-inline constexpr char window[] = "ToolbarWindow";
 inline const Ref self{window, ""};
 inline const Ref slideTimer{window, "时钟1"};
 inline const Ref watchTimer{window, "时钟2"};

@@ -5,9 +5,6 @@
 // the slide; nothing of it is kept between runs.
 #include <cmath>
 
-#include "portals/names.h"
-#include "scheduler/names.h"
-#include "shell/names.h"
 #include "shell/shell.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"

@@ -2,7 +2,7 @@
 // "装机必备"), children of its tab control.
 #pragma once
 
-#include "shell/names.h"
+#include "core/names.h"
 
 namespace ql::names::mainWindow {
 
@@ -28,12 +28,10 @@ inline const Ref cpuPercentLabel{window, "CPU透明标签"};
 inline const Ref memoryChart{window, "内存使用情况图"};
 inline const Ref resourceTimer{window, "时钟2"};
 
-// "清除垃圾".
-inline const Ref cleaningTree{window, "清理树型框"};
+// "清除垃圾" (its tree, `cleaningTree`, is in core/names.h).
 inline const Ref cleanButton{window, "清除按钮"};
 inline const Ref cleaningProgressLabel{window, "提示透明标签"};
 
-// "装机必备".
-inline const Ref softwareBrowser{window, "装机浏览框"};
+// "装机必备" holds only `softwareBrowser`, in core/names.h.
 
 }  // namespace ql::names::mainWindow

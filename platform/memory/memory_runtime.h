@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "platform/system.h"
 #include "platform/window.h"
 

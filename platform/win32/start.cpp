@@ -6,14 +6,11 @@
 
 namespace ql::win32 {
 
-int startOnWin32(HINSTANCE instance, const std::function<int(const Started&)>& run) {
+int runOnWin32(HINSTANCE instance, WindowList windows, const std::function<int(Win32System&, Win32Ui&)>& run) {
     restrictLibrarySearch();  // before anything is loaded at run time
     Win32System system;
-    Win32Ui ui(instance, programWindows(system.runDirectory()), system);
-    Program program{ui, system};
-    ui.attach(program);
-    startProgram(program);
-    return run({system, ui, program});
+    Win32Ui ui(instance, windows(system.runDirectory()), system);
+    return run(system, ui);
 }
 
 }  // namespace ql::win32

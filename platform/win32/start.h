@@ -1,27 +1,25 @@
-// The program's start on the Win32 runtime, shared by the product's entry and
-// the benchmarks, which run the same program under a loop of their own.
+// The Win32 runtime made for a program: what the product's entry and the
+// benchmarks share before the program itself is made on it.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "app/program.h"
 #include "platform/win32/api.h"
+#include "platform/window.h"
 
 namespace ql::win32 {
 
 class Win32Ui;
 class Win32System;
 
-// What a started program runs on.
-struct Started {
-    Win32System& system;
-    Win32Ui& ui;
-    Program& program;
-};
+// The window data of every window of a program that runs from `programFolder`.
+using WindowList = std::vector<WindowData> (*)(const std::string& programFolder);
 
-// Makes the runtime, starts the program (MainWindow hidden, its created event
-// run) and hands it to `run`, whose result is the exit code; the runtime is
-// torn down when `run` returns.
-int startOnWin32(HINSTANCE instance, const std::function<int(const Started&)>& run);
+// Restricts where libraries load from, makes the system services and the
+// window runtime over the windows `windows` lists, and hands them to `run`,
+// whose result is the exit code; the runtime is torn down when `run` returns.
+int runOnWin32(HINSTANCE instance, WindowList windows, const std::function<int(Win32System&, Win32Ui&)>& run);
 
 }  // namespace ql::win32

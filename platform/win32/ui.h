@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "platform/assets.h"
 #include "platform/win32/api.h"
 #include "platform/win32/controls.h"

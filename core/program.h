@@ -1,9 +1,6 @@
 // The running program: the runtime it runs on and its global values.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -27,12 +24,5 @@ struct Program {
     System& system;
     Values values{};
 };
-
-// The window data of every window of the program, which runs from
-// `programFolder` (the calendar's page lies there).
-std::vector<WindowData> programWindows(const std::string& programFolder);
-
-// The program's start: creates MainWindow (hidden); its created event does the rest.
-void startProgram(Program& p);
 
 }  // namespace ql

@@ -1,9 +1,9 @@
-#include "app/settings_file.h"
+#include "core/settings_file.h"
 
 #include <optional>
 
+#include "core/names.h"
 #include "platform/settings.h"
-#include "shell/names.h"
 
 namespace ql {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/program.h"
-#include "app/settings_keys.h"
+#include "core/program.h"
+#include "core/settings_keys.h"
 
 namespace ql {
 
