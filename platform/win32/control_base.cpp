@@ -108,7 +108,7 @@ Picture loadBmp(const std::string& bytes) {
 Picture loadPicture(const std::string& bytes) {
     if (bytes.size() < 8) return {};
     if (bytes[0] == 'B' && bytes[1] == 'M') return loadBmp(bytes);
-    return loadThroughWic(bytes);
+    return loadPng(bytes);
 }
 
 bool drawPicture(HDC dc, const Picture& picture, const RECT& area) {

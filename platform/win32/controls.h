@@ -16,7 +16,7 @@ namespace ql::win32 {
 class Win32Ui;
 struct WindowRec;
 
-// A picture loaded from an asset (BMP, or PNG/JPEG/GIF through WIC). It owns
+// A picture loaded from an asset (BMP or PNG). It owns
 // its bitmap, which goes with it; it moves and never copies.
 class Picture {
 public:
@@ -35,8 +35,8 @@ private:
     int width_ = 0, height_ = 0;
 };
 Picture loadPicture(const std::string& bytes);
-// A compressed picture (PNG and the other formats the system reads).
-Picture loadThroughWic(const std::string& bytes);
+// A PNG picture (8-bit RGB or indexed, as the assets are stored).
+Picture loadPng(const std::string& bytes);
 // Draws the picture at the top left of `area`; false when there is none.
 bool drawPicture(HDC dc, const Picture& picture, const RECT& area);
 // Paints what lies behind a child window (its parent's picture or face) into `dc`.
