@@ -1,7 +1,8 @@
 """Checks the assets in this folder and assets.rc: the names and sizes the
 program expects, that every picture is stored compressed (a palette BMP or a
-PNG; only the alarm window's shape is a 24-bit BMP), the alarm window's shape, the icon's six images, and that
-both tunes are well-formed standard MIDI files of a sensible length.
+PNG), the alarm window's shape, the icon's six images (the exe's own icon,
+which assets.rc does not list again), and that both tunes are well-formed
+standard MIDI files of a sensible length.
 Prints every fault and exits with 1 when there is one."""
 import os
 import re
@@ -33,9 +34,9 @@ PICTURES.update(gamesBackground=(841, 501), calendarBackground=(754, 558), calen
                 calendarCloseButtonHot=(17, 17), gamesCloseButton=(40, 32), gamesCloseButtonHot=(40, 32),
                 gamesCloseButtonDown=(40, 32))
 
-# Pictures stored as 24-bit BMP; every other one is compressed (compress.py).
-KEEP_24_BIT = {"alarmWindowShape"}
-OTHER_ASSETS = dict(programIcon="programIcon.ico", chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.mid")
+OTHER_ASSETS = dict(chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.mid")
+# The program's icon is the exe's icon resource (platform/win32/quorlin.rc), not an RCDATA asset.
+ICON_FILE = "programIcon.ico"
 
 # The alarm window's controls (left, top, width, height): none may sit on a cut-out pixel.
 ALARM_CONTROLS = [(24, 24, 192, 26), (27, 74, 64, 24), (101, 76, 110, 20), (14, 100, 212, 2),
@@ -48,20 +49,6 @@ faults = []
 
 def fault(text):
     faults.append(text)
-
-
-def read_bmp(name, data):
-    """Rows of (r, g, b) top first, or None after reporting a fault."""
-    if len(data) < 54 or data[:2] != b"BM":
-        return fault("%s: not a BMP file" % name)
-    file_size, offset = struct.unpack_from("<I4xI", data, 2)
-    header, width, height, planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
-    stride = (width * 3 + 3) & ~3
-    if (header, planes, bits, compression, offset) != (40, 1, 24, 0, 54) or height <= 0:
-        return fault("%s: not a bottom-up 24-bit BMP with a 54-byte header" % name)
-    if file_size != len(data) or len(data) < 54 + stride * height:
-        return fault("%s: file size %d does not match its header" % (name, len(data)))
-    return read_picture(data)
 
 
 def read_compressed(name, data):
@@ -77,9 +64,7 @@ def read_compressed(name, data):
         return fault("%s: cannot be read: %s" % (name, e))
 
 
-def check_shape(data, rows):
-    if len(data) != 165656:
-        fault("alarmWindowShape: %d bytes, expected 165656" % len(data))
+def check_shape(rows):
     height, width = len(rows), len(rows[0])
     white = [[p == (255, 255, 255) for p in row] for row in rows]
     # the white that is cut out must reach the picture's edge: a white pixel
@@ -240,8 +225,6 @@ def main():
     EXPECTED = dict(OTHER_ASSETS)
     for name in PICTURES:
         EXPECTED[name] = listed.get(name) if listed.get(name) in (name + ".png", name + ".bmp") else name + ".png"
-        if name in KEEP_24_BIT:
-            EXPECTED[name] = name + ".bmp"
     if listed != EXPECTED:
         fault("assets.rc: lists %s; missing %s" % (sorted(set(listed.items()) - set(EXPECTED.items())),
                                                      sorted(set(EXPECTED.items()) - set(listed.items()))))
@@ -253,13 +236,11 @@ def main():
             continue
         data = open(path, "rb").read()
         if name in PICTURES:
-            rows = read_bmp(name, data) if name in KEEP_24_BIT else read_compressed(name, data)
+            rows = read_compressed(name, data)
             if rows and (len(rows[0]), len(rows)) != PICTURES[name]:
                 fault("%s: %dx%d, expected %dx%d" % ((name, len(rows[0]), len(rows)) + PICTURES[name]))
             elif rows and name == "alarmWindowShape":
-                check_shape(data, rows)
-        elif file.endswith(".ico"):
-            check_icon(data)
+                check_shape(rows)
         else:
             try:
                 seconds = midi_seconds(data)
@@ -268,6 +249,10 @@ def main():
                 tunes[name] = data
             except (ValueError, IndexError, struct.error) as e:
                 fault("%s: not a valid MIDI file: %s" % (name, e))
+    if os.path.exists(os.path.join(HERE, ICON_FILE)):
+        check_icon(open(os.path.join(HERE, ICON_FILE), "rb").read())
+    else:
+        fault("programIcon: %s is missing" % ICON_FILE)
     check_calendar_page()
     if len(tunes) == 2 and tunes["chimeTune"] == tunes["customAlarmTune"]:
         fault("the two tunes are the same")

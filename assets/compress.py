@@ -2,7 +2,7 @@
 compressed form, the smaller of a palette BMP (when 256 colours or fewer
 hold the picture) and a PNG, and removes the 24-bit file. Both forms are
 lossless: each is read back and compared pixel for pixel before the BMP
-goes. The alarm window's shape stays the 24-bit BMP it is defined as.
+goes.
 
     python3 -B compress.py DIR"""
 import os
@@ -10,13 +10,9 @@ import sys
 
 from raster import palette_bmp_bytes, palette_of, png_bytes, read_picture
 
-# Pictures kept as the 24-bit BMP they were written as.
-KEEP_24_BIT = {"alarmWindowShape"}
-
-
 def compress(path):
     data = open(path, "rb").read()
-    if data[28] != 24 or os.path.basename(path)[:-4] in KEEP_24_BIT:
+    if data[28] != 24:
         return
     rows = read_picture(data)
     forms = [(png_bytes(rows), ".png")]
