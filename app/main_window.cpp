@@ -16,6 +16,9 @@ WindowData mainWindow() {
                  {{Event::Created, initializeMainWindow}}, handleTrayEvent};
     for (auto part : {toolsPageControls(), optionsPageControls(), {checkTimerControl()}, shutdownGroupControls()})
         w.controls.insert(w.controls.end(), part.begin(), part.end());
+    // Alt+F4 does what its close button does: back to the tray. Only the
+    // tray menu's "退出程序" ends the program.
+    w.closeControl = closeButton.control;
     return w;
 }
 

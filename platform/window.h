@@ -152,12 +152,21 @@ struct WindowData {
     // the one Esc presses; empty: none.
     std::string defaultButton{};
     std::string cancelButton{};
+    // The control a close request (Alt+F4, the system's close command)
+    // presses; empty: the cancel button. A window with neither closes when
+    // it has a system frame and stays when it has none.
+    std::string closeControl{};
     // A window without a system frame: the top band of its own background,
     // this many pixels high, is its title bar. Dragging it moves the window;
     // the controls on it keep their own clicks, and labels let the press
     // through to it. 0: none.
     int titleBand = 0;
 };
+
+// The control a close request on the window presses; empty: none.
+inline const std::string& closeRequestControl(const WindowData& w) {
+    return w.closeControl.empty() ? w.cancelButton : w.closeControl;
+}
 
 // A rectangle of the screen, in pixels; right and bottom lie just outside.
 struct ScreenArea {

@@ -51,6 +51,8 @@ WindowData gamesWindow() {
             nullptr};
     // The head, where the tabs and the title stand, moves the window.
     data.titleBand = 54;
+    // Esc and Alt+F4 do what its close button does.
+    data.cancelButton = closeButton.control;
     return data;
 }
 
@@ -90,6 +92,8 @@ WindowData calendarWindow(const std::string& programFolder) {
             nullptr};
     // The dark title strip above the page, the title on it included.
     data.titleBand = 31;
+    // Esc and Alt+F4 do what its close button does.
+    data.cancelButton = closeButton.control;
     return data;
 }
 

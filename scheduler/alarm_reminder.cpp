@@ -36,6 +36,8 @@ WindowData alarmReminderWindow() {
     // Its blue head with the bell and "闹钟提醒" moves it (the close button
     // on it keeps its click).
     data.titleBand = 34;
+    // Alt+F4 does what its close button does.
+    data.closeControl = closeButton.control;
     return data;
 }
 

@@ -49,6 +49,9 @@ WindowData alarmWindow() {
     // The clock's head moves it: the bells and the rim above the face, and
     // the time at the top of the face (a label, which lets the press through).
     data.titleBand = 50;
+    // "确定" is its only way to close, so Alt+F4 presses it, as closing a
+    // box with one button presses that button.
+    data.closeControl = okButton.control;
     return data;
 }
 

@@ -350,6 +350,77 @@ TEST(TabManners, EveryWindowReachesEachOfItsControlsOnceEachWay) {
     }
 }
 
+// ---- closing from the keyboard ----
+
+// A close request (Alt+F4) does what the window's own close control does,
+// and Esc on the portal windows does what their close button does: each
+// compared with a click on that control in a twin program, down to the
+// system calls, the windows left and the settings file.
+TEST(CloseManners, AltF4AndEscDoWhatTheWindowsOwnCloseControlDoes) {
+    struct Row {
+        const char* window;
+        const char* control;  // its close control
+        bool escToo;          // Esc does the same
+    };
+    const Row rows[] = {
+        {main, "关闭图形按钮", false},
+        {names::games::window, "关闭按钮", true},
+        {names::calendar::window, "关闭图形按钮", true},
+        {alarms, "确定按钮", false},
+        {reminder, "关闭图形按钮", false},
+        {countdown, "取消按钮", true},
+        {names::downloadPrompt::window, "否按钮", true},
+    };
+    for (const Row& row : rows) {
+        for (bool esc : {false, true}) {
+            if (esc && !row.escToo) continue;
+            SCOPED_TRACE(std::string(row.window) + (esc ? " Esc" : " Alt+F4"));
+            Shown clicked, keyed;
+            for (Shown* a : {&clicked, &keyed}) {
+                if (row.window != std::string(main)) a->ui.loadWindow(row.window, main, false);
+                ASSERT_TRUE(a->ui.isLoaded(row.window));
+                a->clearCalls();
+            }
+            ASSERT_TRUE(clicked.ui.click(row.window, row.control));
+            if (esc) {
+                ASSERT_EQ(keyed.ui.activeWindow(), row.window);
+                ASSERT_TRUE(keyed.ui.press(Key::Escape));
+            } else {
+                ASSERT_TRUE(keyed.ui.close(row.window));
+            }
+            EXPECT_EQ(keyed.calls(), clicked.calls());
+            EXPECT_EQ(keyed.ui.loadedWindows(), clicked.ui.loadedWindows());
+            EXPECT_EQ(keyed.prop(main, "", Prop::Visible), clicked.prop(main, "", Prop::Visible));
+            EXPECT_EQ(keyed.ini(), clicked.ini());
+            // The window is out of sight, and the program goes on.
+            EXPECT_FALSE(keyed.ui.isLoaded(row.window) && keyed.prop(row.window, "", Prop::Visible));
+            EXPECT_FALSE(keyed.ui.ended());
+            EXPECT_TRUE(keyed.ui.isLoaded(main));
+        }
+    }
+}
+
+TEST(CloseManners, MainWindowGoesBackToTheTray) {
+    Shown a;
+    ASSERT_FALSE(a.ui.trayIcon());
+    ASSERT_TRUE(a.ui.close(main));
+    EXPECT_FALSE(a.ui.ended());
+    EXPECT_EQ(a.prop(main, "", Prop::Visible), 0);
+    EXPECT_TRUE(a.ui.trayIcon());
+}
+
+TEST(CloseManners, TheToolbarStaysAndAFramedWindowWithoutOneCloses) {
+    Shown a;
+    ASSERT_TRUE(a.ui.isLoaded(names::toolbar::window));
+    EXPECT_FALSE(a.ui.close(names::toolbar::window));
+    EXPECT_TRUE(a.ui.isLoaded(names::toolbar::window));
+    a.ui.loadWindow(names::shopping::window, main, false);
+    EXPECT_TRUE(a.ui.close(names::shopping::window));
+    EXPECT_FALSE(a.ui.isLoaded(names::shopping::window));
+    EXPECT_FALSE(a.ui.ended());
+    EXPECT_EQ(a.prop(main, "", Prop::Visible), 1);
+}
+
 // ---- the tray icon ----
 
 TEST(TrayManners, ARefusedIconIsRetriedUntilItIsUp) {

@@ -104,6 +104,10 @@ public:
     // A key pressed in the active window (the one the user works in).
     enum class Key { Tab, ShiftTab, Enter, Escape };
     bool press(Key key);
+    // A close request (Alt+F4, the system's close command) on the window:
+    // what its close control does, else a framed window closes. True when
+    // something was done.
+    bool close(const std::string& window);
     // Drags a control with the mouse by (dx, dy); true when the window moved.
     bool drag(const std::string& window, const std::string& control, int dx, int dy);
     // Drags from a point of the window's client area by (dx, dy); the press

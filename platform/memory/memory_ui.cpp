@@ -643,6 +643,20 @@ bool MemoryUi::press(Key key) {
     return false;
 }
 
+bool MemoryUi::close(const std::string& window) {
+    WindowState* w = find(window);
+    if (!w || !usable(window, "")) return false;
+    const std::string& control = closeRequestControl(*w->data);
+    if (!control.empty()) {
+        if (!usable(window, control)) return false;
+        fire(w, &need(Ref{window, control}), Event::Click);
+        return true;
+    }
+    if (w->data->frame == Frame::None) return false;
+    destroyWindow(window);
+    return true;
+}
+
 namespace {
 bool letsPressThrough(Kind kind) { return kind == Kind::Label || kind == Kind::TransparentLabel; }
 }  // namespace

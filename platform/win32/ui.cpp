@@ -517,8 +517,7 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
         case WM_NCRBUTTONDOWN:
         case WM_NCRBUTTONUP:
             // The band only moves the window: a right click on it opens no
-            // system menu (whose "关闭" a frameless window ignores), as on a
-            // strip that is drawn rather than framed.
+            // system menu, as on a strip that is drawn rather than framed.
             if (wParam == HTCAPTION && w.data->frame == Frame::None) return 0;
             break;
         case WM_DISPLAYCHANGE:
@@ -530,11 +529,15 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             // asks here) leaves the active window and its focus where they are.
             if (w.data->toolStrip) return MA_NOACTIVATE;
             break;
-        case WM_CLOSE:
-            // A window with a system frame is closed by the user; a frameless
-            // one has its own close button, so Alt+F4 leaves it alone.
-            if (w.data->frame != Frame::None) raiseClose(w);
+        case WM_CLOSE: {
+            // Alt+F4 or the system's close: what the window's own close
+            // control does; a window without one closes only if it has a
+            // system frame. It never ends the program by itself.
+            const std::string& control = closeRequestControl(*w.data);
+            if (!control.empty()) pressButton(w, control);
+            else if (w.data->frame != Frame::None) raiseClose(w);
             return 0;
+        }
         case WM_ENDSESSION:
             if (wParam) removeTray(w);
             return 0;

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The calendar window from MainWindow's side button: 754 x 558 with its
 # browser on wnl.mht beside the exe (under Wine: the address as text); its
-# close button closes it and the program goes on.
+# close button closes it and the program goes on; opened again, Esc closes it
+# as its close button does, and so does Alt+F4.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tools.sh"
 source "$(dirname "$0")/portals.sh"
@@ -19,4 +20,15 @@ e2e_screenshot calendar-window >/dev/null
 e2e_click_at "$calendar" 734 18   # 关闭图形按钮: 726, 10, 17 x 17
 e2e_wait 10 "the close button closes the calendar window" eval '! portals_calendar_window'
 e2e_hold 1 "the program goes on" portals_program_goes_on
+
+# Keys go to the window under the pointer (there is no window manager).
+for key in Escape alt+F4; do
+    portals_click_side_button calendar
+    e2e_wait 15 "the calendar window again" portals_calendar_window
+    read -r calendar _ < <(portals_calendar_window)
+    e2e_click_at "$calendar" 400 15   # its title strip: the window is active
+    xdotool key "$key"
+    e2e_wait 10 "$key closes the calendar window" eval '! portals_calendar_window'
+    e2e_hold 1 "the program goes on" portals_program_goes_on
+done
 e2e_pass

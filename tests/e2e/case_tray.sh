@@ -1,6 +1,7 @@
 #!/bin/bash
 # The tray: a click shows MainWindow (759 x 397) and takes the icon down; the
-# minimise and close buttons hide it and put the icon back; the tray menu's
+# minimise and close buttons hide it and put the icon back, and so does
+# Alt+F4, which does not end the program; the tray menu's
 # "退出程序" ends the program with exit code 0 and leaves no icon.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
@@ -27,6 +28,13 @@ show_from_tray
 read -r main _ < <(e2e_main_window)
 e2e_click_at "$main" 742 13    # 关闭图形按钮: 734, 5, 17 x 17
 e2e_wait 10 "close hides MainWindow and puts the icon back" hidden_in_tray
+
+show_from_tray
+read -r main _ < <(e2e_main_window)
+e2e_click_at "$main" 400 13    # its title strip, where the keys go
+xdotool key alt+F4
+e2e_wait 10 "Alt+F4 hides MainWindow and puts the icon back" hidden_in_tray
+e2e_check "the program goes on" eval '! e2e_program_ended'
 
 e2e_click_tray 3
 e2e_wait 10 "the tray menu open" e2e_popup_menu
