@@ -90,11 +90,14 @@ void Win32Ui::popupMenu(const std::string& window, const std::string& menu) {
     POINT pt{};
     if (menuAnchor_) pt = *menuAnchor_;
     else GetCursorPos(&pt);
+    // It drops to the side the system's menus drop to (right-to-left
+    // settings and handedness set it).
+    UINT align = GetSystemMetrics(SM_MENUDROPALIGNMENT) ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
     // The menu closes when the user clicks elsewhere only if our window is in
     // the foreground, and the WM_NULL lets a second open work at once.
     HWND hwnd = w->hwnd;
     SetForegroundWindow(hwnd);
-    TrackPopupMenu(c->menu(), TPM_RIGHTBUTTON, pt.x, pt.y, 0, hwnd, nullptr);
+    TrackPopupMenu(c->menu(), TPM_RIGHTBUTTON | align, pt.x, pt.y, 0, hwnd, nullptr);
     PostMessageW(hwnd, WM_NULL, 0, 0);
 }
 

@@ -544,14 +544,25 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
         case trayCallbackMessage: {
             // The event is lParam's low word. Version 4 gives the point the
             // menu belongs at in wParam (x low, y high; signed, for screens
-            // left of or above the primary one). The handler sees 1 for a
-            // left click and 3 for a right click; the NIN_SELECT and
-            // WM_CONTEXTMENU that follow those clicks are not passed on.
+            // left of or above the primary one), and ends each gesture in
+            // one message: NIN_SELECT after a left click, NIN_KEYSELECT for
+            // Enter or Space on the icon, WM_CONTEXTMENU after a right click
+            // and for Shift+F10 or the menu key. Those are the actions; the
+            // button messages before them are not passed on, so a click
+            // acts once. An older shell sends the button messages alone.
+            // The handler sees 1 for a left click and 3 for a right click.
+            UINT event = LOWORD(lParam);
             std::optional<POINT> anchor;
-            if (w.trayVersion4)
+            std::optional<TrayCode> code;
+            if (w.trayVersion4) {
                 anchor = POINT{static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam))};
-            if (LOWORD(lParam) == WM_LBUTTONUP) raiseTray(w, static_cast<int>(TrayCode::LeftClick), anchor);
-            else if (LOWORD(lParam) == WM_RBUTTONUP) raiseTray(w, static_cast<int>(TrayCode::RightClick), anchor);
+                if (event == NIN_SELECT || event == NIN_KEYSELECT) code = TrayCode::LeftClick;
+                else if (event == WM_CONTEXTMENU) code = TrayCode::RightClick;
+            } else {
+                if (event == WM_LBUTTONUP) code = TrayCode::LeftClick;
+                else if (event == WM_RBUTTONUP) code = TrayCode::RightClick;
+            }
+            if (code) raiseTray(w, static_cast<int>(*code), anchor);
             return 0;
         }
         default:

@@ -3,9 +3,13 @@
 // static text of a message box, for example). Exit code 1 when there is none.
 //
 // With --focus: prints where the keyboard focus lies (see printFocus).
+// With --post MESSAGE WPARAM LPARAM [TITLE]: posts the message (numbers, 0x
+// for hex) to each of the program's top-level windows (with that title), as
+// the shell or the system would send it; exit code 1 when there is none.
 #include "platform/win32/api.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -70,8 +74,32 @@ int printFocus() {
     return 0;
 }
 
+struct Post {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    const wchar_t* title;  // null: any
+    int posted = 0;
+};
+
+BOOL CALLBACK postTo(HWND hwnd, LPARAM param) {
+    auto* post = reinterpret_cast<Post*>(param);
+    wchar_t cls[32] = {};
+    GetClassNameW(hwnd, cls, 32);
+    if (std::wstring(cls) != L"QlWindow" || (post->title && textOf(hwnd) != post->title)) return TRUE;
+    if (PostMessageW(hwnd, post->message, post->wParam, post->lParam)) ++post->posted;
+    return TRUE;
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc == 2 && std::wstring(argv[1]) == L"--focus") return printFocus();
+    if ((argc == 5 || argc == 6) && std::wstring(argv[1]) == L"--post") {
+        Post post{static_cast<UINT>(std::wcstoul(argv[2], nullptr, 0)),
+                  static_cast<WPARAM>(std::wcstoul(argv[3], nullptr, 0)),
+                  static_cast<LPARAM>(std::wcstoul(argv[4], nullptr, 0)), argc == 6 ? argv[5] : nullptr};
+        EnumWindows(postTo, reinterpret_cast<LPARAM>(&post));
+        return post.posted ? 0 : 1;
+    }
     if (argc != 2) return 2;
     Search search{argv[1]};
     EnumWindows(topLevel, reinterpret_cast<LPARAM>(&search));
