@@ -38,12 +38,6 @@ OTHER_ASSETS = dict(chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.
 # The program's icon is the exe's icon resource (platform/win32/quorlin.rc), not an RCDATA asset.
 ICON_FILE = "programIcon.ico"
 
-# The alarm window's controls (left, top, width, height): none may sit on a cut-out pixel.
-ALARM_CONTROLS = [(24, 24, 192, 26), (27, 74, 64, 24), (101, 76, 110, 20), (14, 100, 212, 2),
-                  (11, 106, 49, 24), (62, 106, 16, 24), (80, 106, 27, 24), (111, 103, 16, 32),
-                  (129, 106, 27, 24), (163, 105, 32, 25), (195, 105, 32, 25), (23, 134, 120, 80),
-                  (155, 179, 64, 24)]
-
 faults = []
 
 
@@ -65,6 +59,9 @@ def read_compressed(name, data):
 
 
 def check_shape(rows):
+    """The outline: cut out at the corners, no holes. That the face holds the
+    alarm window's controls with room is checked against the window data
+    itself by the native tests (tests/assets_test.cpp)."""
     height, width = len(rows), len(rows[0])
     white = [[p == (255, 255, 255) for p in row] for row in rows]
     # the white that is cut out must reach the picture's edge: a white pixel
@@ -80,9 +77,6 @@ def check_shape(rows):
     holes = [(x, y) for y in range(height) for x in range(width) if white[y][x] and not outside[y][x]]
     if holes:
         fault("alarmWindowShape: %d white pixels inside the outline, first at %s" % (len(holes), holes[0]))
-    for left, top, w, h in ALARM_CONTROLS:
-        if any(white[y][x] for y in range(top, top + h) for x in range(left, left + w)):
-            fault("alarmWindowShape: the control at %d,%d %dx%d lies on cut-out white" % (left, top, w, h))
     if not (white[0][0] and white[0][width - 1] and white[height - 1][0] and white[height - 1][width - 1]):
         fault("alarmWindowShape: the corners are not cut out")
 

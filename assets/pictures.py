@@ -186,13 +186,16 @@ NEAR_WHITE = (254, 254, 254)
 
 
 def alarm_shape():
-    """The alarm window: a rounded clock body with a rim, two bells, a hammer
-    and two feet. White is what lies outside and gets cut out of the window."""
+    """The alarm window: a rounded clock body with a thin rim, two bells, a
+    hammer and two feet. The face inside the rim is light (every channel at
+    least 0xD0) and holds every control of the window with room to spare; the
+    rim is darker. White is what lies outside and gets cut out of the window."""
     c = Canvas(240, 230)
-    body = superellipse(120, 120, 118, 108, 6)
-    bells = union(circle(30, 22, 19), circle(210, 22, 19))
-    hammer = union(segment(120, 4, 120, 14, 4), circle(120, 5, 4.5))
-    feet = union(segment(34, 214, 24, 229, 7), segment(206, 214, 216, 229, 7))
+    body = rect(0.5, 9, 239, 219, 26)
+    face = rect(4, 13, 232, 211, 22)
+    bells = union(circle(22, 18, 18), circle(218, 18, 18))
+    hammer = union(segment(120, 3, 120, 10, 4), circle(120, 4, 3.5))
+    feet = union(segment(34, 221, 22, 229, 9), segment(206, 221, 218, 229, 9))
     whole = union(body, bells, hammer, feet)
     rim_dark, rim_light = rgb(0x1B4A85), rgb(0x3F86D4)
     metal = lambda x, y: ramp([(0, rgb(0x7DB8F0)), (0.5, rgb(0x3A7CC8)), (1, rgb(0x1E4F8F))], y / 40)
@@ -200,17 +203,9 @@ def alarm_shape():
     c.fill(outline(bells, 1.5), rim_dark, (0, 0, 240, 45))
     c.fill(feet, rgb(0x1E4F8F), (0, 200, 240, 230))
     c.fill(body, lambda x, y: ramp([(0, rim_light), (1, rim_dark)], y / 230))
-    face = superellipse(120, 120, 110, 100, 6)
     c.fill(face, lambda x, y: ramp([(0, rgb(0xFAFCFF)), (0.8, rgb(0xEDF4FC)), (1, rgb(0xDCE8F6))],
-                                   math.hypot((x - 120) / 110, (y - 120) / 100)))
-    c.fill(outline(face, 2), rgb(0x9CC2EA))
-    # hour dots on the rim
-    for hour in range(12):
-        angle = hour * math.pi / 6
-        ux, uy = math.sin(angle), -math.cos(angle)
-        k = 1 / ((abs(ux / 114) ** 6 + abs(uy / 104) ** 6) ** (1 / 6))
-        x, y = 120 + ux * k, 120 + uy * k
-        c.fill(circle(x, y, 2.2 if hour % 3 == 0 else 1.5), rgb(0xDDEBFA), (x - 4, y - 4, x + 4, y + 4))
+                                   math.hypot((x - 120) / 116, (y - 118.5) / 106)))
+    c.fill(outline(face, 1), rgb(0x9CC2EA))
     # the outline is hard: outside is pure white, inside never is
     for y in range(230):
         for x in range(240):

@@ -11,13 +11,7 @@ function(ql_static_link target)
                         $<$<CONFIG:Release,MinSizeRel>:-s>)
 endfunction()
 
-# The PNG reader: stb_image.h of Debian's libstb-dev (scripts/install-deps
-# installs it), headers only, taken from the build machine for the picture
-# source alone; as a system header its own warnings are not ours.
-find_path(STB_IMAGE_DIR stb_image.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT STB_IMAGE_DIR)
-    message(FATAL_ERROR "stb_image.h not found: run scripts/install-deps (libstb-dev)")
-endif()
+# The runtime's PNG reader (STB_IMAGE_DIR: see CMakeLists.txt).
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/win32/picture_png.cpp PROPERTIES
     COMPILE_OPTIONS "-isystem;${STB_IMAGE_DIR}")
 

@@ -23,7 +23,7 @@ read -r alarm _ _ ax ay _ < <(sched_alarm_window)
 after=$(sched_settled_screenshot alarm-window "$ax" $((ay + 60)) 240 170)  # below the ticking clock
 
 shape=$E2E_REPO/assets/alarmWindowShape.png
-for point in "0 0" "239 0" "0 229" "239 229" "3 3" "236 226" "2 60"; do
+for point in "0 0" "239 0" "0 229" "239 229" "3 3" "236 226" "70 3"; do
     read -r px py <<<"$point"
     [ "$(sched_pixel "$shape" "$px" "$py")" = ffffff ] || e2e_fail "the picture is not white at $px,$py"
     [ "$(sched_pixel "$after" $((ax + px)) $((ay + py)))" = "$(sched_pixel "$before" $((ax + px)) $((ay + py)))" ] ||
