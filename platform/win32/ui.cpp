@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <deque>
 
+#include "platform/win32/control_id.h"
 #include "platform/win32/single_instance.h"
 #include "platform/tab_order.h"
 #include "platform/win32/text.h"
@@ -297,7 +298,7 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
         // Controls, each after its data parent so that it lies on top of it.
         std::vector<bool> made(d->controls.size(), false);
         for (size_t i = 0; i < d->controls.size(); ++i)
-            raw->controls.push_back(makeControl(*this, *raw, d->controls[i], 100 + static_cast<int>(i)));
+            raw->controls.push_back(makeControl(*this, *raw, d->controls[i], controlId(i)));
         for (bool progress = true; progress;) {
             progress = false;
             for (size_t i = 0; i < raw->controls.size(); ++i) {

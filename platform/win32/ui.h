@@ -19,7 +19,7 @@ namespace ql::win32 {
 // The message the tray icon sends to its window.
 const UINT trayCallbackMessage = WM_APP + 1;
 // The timer of a window whose tray icon the shell refused (control timers
-// use their command ids, from 100 on).
+// use their command ids, see control_id.h).
 const UINT_PTR trayRetryTimer = 1;
 
 // A loaded window.

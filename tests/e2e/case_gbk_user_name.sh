@@ -19,11 +19,8 @@ e2e_check "no clear-text password in ql.ini" bash -c "! grep -aq secret '$E2E_IN
 
 e2e_click_tray 1
 e2e_wait 10 "MainWindow shown" e2e_main_window
-read -r main _ < <(e2e_main_window)
-e2e_click_at "$main" 338 38    # the tab "设置选项"
-# 拨号名编辑框: 72, 24 (128 x 24) in 分组框2 (322, 128) on the page (126, 28).
-name_shown() { e2e_text_in "$main" 522 154 60 20; }
-e2e_wait 10 "the user name in 拨号名编辑框" name_shown
+e2e_click_control MainWindow 设置选项
+e2e_wait 10 "the user name in 拨号名编辑框" e2e_control_shows MainWindow 拨号名编辑框 张三丰
 e2e_wait_settled
 e2e_screenshot user-name >/dev/null
 

@@ -23,17 +23,17 @@ manners_drag $((x + 400)) $((y + 20)) 90 60             # the head between the t
 e2e_wait 5 "the games window moved by 90, 60 (now: $(place portals_games_window))" \
     is_at portals_games_window $((x + 90)) $((y + 60))
 x=$((x + 90)) y=$((y + 60))
-manners_drag $((x + 700)) $((y + 30)) -40 -20           # the title 标签1 on the head (650, 18, 120 x 23)
+manners_drag $(e2e_control_point GamesWindow 标签1) -40 -20   # the title on the head
 e2e_wait 5 "the games window moved back by 40, 20 (now: $(place portals_games_window))" \
     is_at portals_games_window $((x - 40)) $((y - 20))
 x=$((x - 40)) y=$((y - 20))
 read -r games _ < <(portals_games_window)
-e2e_click_at "$games" 100 30                    # the second tab of 游戏选择夹 (5, 16, 229 x 39)
+e2e_click_control GamesWindow 热门游戏
 e2e_wait 10 "a tab on the head changes the page" tools_window_shows "$PORTALS_GAMES_TITLE" "https://youxi.quorlin.net/game.html"
 e2e_hold 1 "a click on a tab leaves the window where it is" is_at portals_games_window "$x" "$y"
 e2e_wait_settled 10 "$(e2e_area "$games" 0 0 841 501)"
 e2e_screenshot games-moved >/dev/null
-e2e_click_at "$games" 807 29                    # 关闭按钮: 787, 13, 40 x 32
+e2e_click_control GamesWindow 关闭按钮
 e2e_wait 10 "the close button on the head closes the games window" eval '! portals_games_window'
 
 portals_click_side_button calendar
@@ -43,7 +43,7 @@ manners_drag $((x + 400)) $((y + 15)) 80 50             # the title strip (0, 0,
 e2e_wait 5 "the calendar window moved by 80, 50 (now: $(place portals_calendar_window))" \
     is_at portals_calendar_window $((x + 80)) $((y + 50))
 x=$((x + 80)) y=$((y + 50))
-manners_drag $((x + 100)) $((y + 18)) -30 -45           # the title 透明标签1 on the strip (17, 11, 223 x 16)
+manners_drag $(e2e_control_point CalendarWindow 透明标签1) -30 -45   # the title on the strip
 e2e_wait 5 "the calendar window moved back by 30, 45 (now: $(place portals_calendar_window))" \
     is_at portals_calendar_window $((x - 30)) $((y - 45))
 x=$((x - 30)) y=$((y - 45))
@@ -52,6 +52,6 @@ e2e_hold 1 "the page does not move the calendar window" is_at portals_calendar_w
 read -r calendar _ < <(portals_calendar_window)
 e2e_wait_settled 10 "$(e2e_area "$calendar" 0 0 754 558)"
 e2e_screenshot calendar-moved >/dev/null
-e2e_click_at "$calendar" 734 18                 # 关闭图形按钮: 726, 10, 17 x 17
+e2e_click_control CalendarWindow 关闭图形按钮
 e2e_wait 10 "the close button on the strip closes the calendar window" eval '! portals_calendar_window'
 e2e_pass

@@ -15,8 +15,7 @@ e2e_start
 e2e_wait 60 "one icon in the tray" e2e_tray_icons_are 1
 e2e_click_tray 1
 e2e_wait 10 "MainWindow shown" e2e_main_window
-read -r main _ < <(e2e_main_window)
-e2e_click_at "$main" 338 38    # the tab "设置选项" of 高级选择夹1 (126, 28): it takes the focus
+e2e_click_control MainWindow 设置选项    # a tab: the tab control takes the focus
 e2e_wait 10 "the tab control has the focus" manners_focus_at SysTabControl32 126 28
 
 # Places in MainWindow's client area: the page lies in the tab control at
@@ -40,10 +39,10 @@ manners_key_to shift+Tab "开机启动" Button 168 90
 manners_key_to shift+Tab "the tab control" SysTabControl32 126 28
 e2e_screenshot options-focus >/dev/null
 
-e2e_click_at "$main" 62 184    # 闹钟按钮: 8, 135, 100 x 40 in 图片框1 at 4, 29
+e2e_click_control MainWindow 闹钟按钮
 e2e_wait 10 "the alarm window" sched_alarm_window
 read -r alarm _ < <(sched_alarm_window)
-e2e_click_at "$alarm" 93 118   # 时编辑框: 80, 106, 27 x 24
+e2e_click_control AlarmWindow 时编辑框
 e2e_wait 5 "时编辑框 has the focus" manners_focus_at Edit 80 106
 manners_key_to Tab "分编辑框" Edit 129 106
 manners_key_to Tab "增加按钮" Button 163 105

@@ -9,14 +9,12 @@ e2e_wait 10 "the autostart entry of the first start" e2e_autostart_is "\"$E2E_IN
 
 e2e_click_tray 1
 e2e_wait 10 "MainWindow shown" e2e_main_window
-read -r main _ < <(e2e_main_window)
-e2e_click_at "$main" 338 38    # the tab "设置选项" of 高级选择夹1 (126, 28)
-# 启动选择框 at 42, 62 (80 x 24) on the page: its caption shows when the page does.
-page_shown() { e2e_text_in "$main" 186 90 60 24; }
-e2e_wait 10 "the options page shown" page_shown
+e2e_click_control MainWindow 设置选项
+# 启动选择框 on the page: its caption shows.
+e2e_wait 10 "the options page shown" e2e_control_painted MainWindow 启动选择框
 e2e_wait_settled
 e2e_screenshot options-page >/dev/null
-e2e_click_at "$main" 176 102   # the box of 启动选择框
+e2e_click_control MainWindow 启动选择框 8    # its box
 
 e2e_wait 10 "the Run value removed" e2e_no_autostart
 e2e_wait 10 "kj/kq written 0" e2e_ini_is "[dyc]" "kq=1" "[kj]" "kq=0" "[bh]" "kq=0" "[gjl]" "xs=1"

@@ -26,7 +26,7 @@ e2e_wait 10 "the password protected (the dial at start has run)" protected
 e2e_check "no planted library was loaded at start: $(cd "$E2E_INSTALL" && echo *.ran)" no_marker
 
 tools_show_main
-e2e_click_at "$TOOLS_MAIN" 251 362    # 系统信息按钮: row 9 of the shortcuts (5, 322, 245 x 24 in the tab control)
+e2e_click_control MainWindow 系统信息按钮
 # The system's msinfo32.exe, in this case's prefix (not another run's).
 system_msinfo_started() {
     local pid

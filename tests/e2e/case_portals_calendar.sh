@@ -13,11 +13,11 @@ e2e_start
 tools_show_main
 portals_click_side_button calendar
 e2e_wait 15 "the calendar window" portals_calendar_window
-read -r calendar _ < <(portals_calendar_window)
-# The pane (3, 33) shows the file's path as text.
-e2e_wait 10 "the calendar pane painted" e2e_text_in "$calendar" 10 40 300 20
+# The pane shows the file's path as text.
+e2e_wait 10 "the calendar pane painted" e2e_control_painted CalendarWindow 超文本浏览框1 300 30
+e2e_check "the calendar pane shows wnl.mht" e2e_control_shows CalendarWindow 超文本浏览框1 '.*\\wnl\.mht'
 e2e_screenshot calendar-window >/dev/null
-e2e_click_at "$calendar" 734 18   # 关闭图形按钮: 726, 10, 17 x 17
+e2e_click_control CalendarWindow 关闭图形按钮
 e2e_wait 10 "the close button closes the calendar window" eval '! portals_calendar_window'
 e2e_hold 1 "the program goes on" portals_program_goes_on
 

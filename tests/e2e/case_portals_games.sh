@@ -18,11 +18,11 @@ e2e_wait 15 "the directory page" tools_window_shows "$PORTALS_GAMES_TITLE" "http
 e2e_wait_settled 10 "$(e2e_area "$games" 0 0 841 501)"
 e2e_screenshot games-window >/dev/null
 
-e2e_click_at "$games" 100 30    # the second tab of 游戏选择夹 (5, 16, 229 x 39)
+e2e_click_control GamesWindow 热门游戏
 e2e_wait 10 "the popular-games page" tools_window_shows "$PORTALS_GAMES_TITLE" "https://youxi.quorlin.net/game.html"
 e2e_screenshot popular-games >/dev/null
 
-e2e_click_at "$games" 807 29    # 关闭按钮: 787, 13, 40 x 32
+e2e_click_control GamesWindow 关闭按钮
 e2e_wait 10 "the close button closes the games window" eval '! portals_games_window'
 e2e_hold 1 "the program goes on" portals_program_goes_on
 e2e_pass

@@ -22,7 +22,7 @@ covers_screen() {
     [ "$x" -le 0 ] && [ "$y" -le 0 ] && [ $((x + w)) -ge 1280 ] && [ $((y + h)) -ge 800 ]
 }
 e2e_wait 10 "the shopping window maximised on the work area" covers_screen
-e2e_wait 15 "the category page" tools_window_shows "$PORTALS_SHOPPING_TITLE" \
+e2e_wait 15 "the category page in the shopping browser" e2e_control_shows ShoppingWindow 购物浏览框 \
     "https://pindao.quorlin.net/channel/channelCode.htm\?pid=quorlin_pc_0001"
 e2e_wait_settled 10
 shot=$(e2e_screenshot shopping-window)
@@ -31,10 +31,14 @@ shot=$(e2e_screenshot shopping-window)
 # browser (left 188, W - 196 wide) is white up to x 1271 and shows its
 # address near its top left; the status bar's first part shows its caption
 # in the last 20 rows of the screen.
-root=$(xwininfo -root | awk '/Window id/ {print $4}')
 white_at() { [ "$(convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')" = FFFFFF ]; }
 for x in 200 700 1265; do e2e_check "the shopping browser is white at x $x" white_at "$x" 400; done
 e2e_check "the window's face right of the shopping browser" eval '! white_at 1276 400'
-e2e_check "the address in the shopping browser" e2e_text_in "$root" 196 60 400 30
-e2e_check "the status bar's caption at the bottom" e2e_text_in "$root" 2 780 50 20
+along_the_bottom() {
+    local top height
+    read -r _ top _ height < <(e2e_control_rect ShoppingWindow 状态条1) && [ $((top + height)) -eq 800 ]
+}
+e2e_check "the status bar along the bottom edge" along_the_bottom
+e2e_check "the status bar's caption" e2e_control_shows ShoppingWindow 状态条1 "  状态"
+e2e_check "the status bar's caption painted" e2e_control_painted ShoppingWindow 状态条1 50 20
 e2e_pass

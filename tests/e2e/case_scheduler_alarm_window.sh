@@ -16,7 +16,7 @@ e2e_wait 10 "MainWindow painted" sched_painted $((mx + 400)) $((my + 14))  # its
 # What lies behind the alarm window's place (the data gives it 50, 50).
 before=$(sched_settled_screenshot before 50 50 240 230)
 
-e2e_click_at "$main" 62 184    # 闹钟按钮: 8, 135, 100 x 40 in 图片框1 at 4, 29
+e2e_click_control MainWindow 闹钟按钮
 e2e_wait 10 "the alarm window" sched_alarm_window
 read -r alarm _ _ ax ay _ < <(sched_alarm_window)
 [ "$ax $ay" = "50 50" ] || e2e_fail "the alarm window is at $ax,$ay"
@@ -35,18 +35,18 @@ for point in "5 115" "120 60" "120 226"; do
         e2e_fail "the window does not show its picture at $px,$py"
 done
 
-e2e_click_at "$alarm" 156 86    # 设定组合框: 101, 76, 110 x 20, "关闭闹钟" selected
+e2e_click_control AlarmWindow 设定组合框    # "关闭闹钟" selected
 sleep 0.5
 xdotool key Up Return           # one up: "自定义闹钟"
 sleep 0.5
-e2e_click_at "$alarm" 93 118    # 时编辑框
+e2e_click_control AlarmWindow 时编辑框
 xdotool type 7
-e2e_click_at "$alarm" 142 118   # 分编辑框
+e2e_click_control AlarmWindow 分编辑框
 xdotool type 5
-e2e_click_at "$alarm" 179 117   # 增加按钮
+e2e_click_control AlarmWindow 增加按钮
 sleep 0.5
 e2e_screenshot added >/dev/null
-e2e_click_at "$alarm" 187 191   # 确定按钮
+e2e_click_control AlarmWindow 确定按钮
 e2e_wait 10 "naozhong/zdy=07:05 written" sched_ini_is naozhong zdy 07:05
 e2e_check "naozhong/lx=2 written" sched_ini_is naozhong lx 2
 e2e_wait 10 "\"确定\" closes the alarm window" eval '! sched_alarm_window'

@@ -7,7 +7,8 @@ source "$(dirname "$0")/scheduler.sh"
 e2e_begin
 # This minute and the next, so that a start near the end of a minute still
 # meets a due time; the first that fires holds the other back for 60 s.
-e2e_put_ini "[gjl]" "xs=0" "[naozhong]" "lx=2" "zdy=$(date +%H:%M)|$(date -d '+1 minute' +%H:%M)"
+due=$(date +%H:%M) next=$(date -d '+1 minute' +%H:%M)
+e2e_put_ini "[gjl]" "xs=0" "[naozhong]" "lx=2" "zdy=$due|$next"
 e2e_start
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
@@ -18,9 +19,11 @@ reminder_at_rest() {
 e2e_wait 45 "the reminder at rest at the bottom right" reminder_at_rest
 read -r reminder _ < <(reminder_at_rest)
 e2e_screenshot reminder >/dev/null
-e2e_check "the reminder says the alarm time" test "$(e2e_dark_pixels "$reminder" 16 48 184 72)" -gt 50
+# Its text: "闹钟提醒：", an empty line, the time it fired (its minute is a due one).
+e2e_check "the reminder says the alarm time ($(e2e_control_text AlarmReminderWindow 提示标签))" \
+    e2e_control_shows AlarmReminderWindow 提示标签 " *现在时间：.*[0-9]:(${due#*:}|${next#*:})(:[0-9]{2})?.*"
 
-e2e_click_at "$reminder" 108 148    # 知道按钮: 76, 136, 64 x 24
+e2e_click_control AlarmReminderWindow 知道按钮
 e2e_wait 10 "\"知道了\" hides the reminder" eval '! e2e_is_mapped $reminder'
 # Hidden, not destroyed: the window is still there and the program runs on.
 e2e_check "the hidden reminder still exists" eval 'e2e_windows | grep -q "^$reminder "'

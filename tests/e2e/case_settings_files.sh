@@ -44,11 +44,8 @@ e2e_check "no autostart entry" e2e_no_autostart
 # The daily shutdown time came back without a CR: the options page shows 22 : 30.
 e2e_click_tray 1
 e2e_wait 10 "MainWindow shown" e2e_main_window
-read -r main _ < <(e2e_main_window)
-e2e_click_at "$main" 338 38    # the tab "设置选项"
-# 关机时编辑框: 101, 67 (32 x 24) in 分组框1 (21, 128) on the page (126, 28).
-hour_shown() { e2e_text_in "$main" 250 225 28 20; }
-e2e_wait 10 "the shutdown hour in 关机时编辑框" hour_shown
+e2e_click_control MainWindow 设置选项
+e2e_wait 10 "the shutdown hour in 关机时编辑框" e2e_control_shows MainWindow 关机时编辑框 22
 e2e_wait_settled
 e2e_screenshot restored-from-crcrlf >/dev/null
 

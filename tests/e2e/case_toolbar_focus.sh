@@ -10,18 +10,17 @@ e2e_begin
 toolbar_start
 e2e_click_tray 1
 e2e_wait 10 "MainWindow shown" e2e_main_window
-read -r main _ < <(e2e_main_window)
-e2e_click_at "$main" 338 38    # the tab "设置选项" of 高级选择夹1 (126, 28): it takes the focus
-e2e_wait 10 "the tab control has the focus" manners_focus_at SysTabControl32 126 28
+e2e_click_control MainWindow 设置选项    # a tab: the tab control takes the focus
+e2e_wait 10 "the tab control has the focus" e2e_control_focused MainWindow 高级选择夹1
 e2e_wait 5 "the toolbar slid away from the pointer on MainWindow" toolbar_at 1278
-e2e_check "the focus stays on the tab control (focus: $(manners_focus))" manners_focus_at SysTabControl32 126 28
+e2e_check "the focus stays on the tab control (focus: $(manners_focus))" e2e_control_focused MainWindow 高级选择夹1
 
 xdotool mousemove 1279 500
 e2e_wait 5 "the toolbar back" toolbar_at 1214
-e2e_check "the focus stays on the tab control (focus: $(manners_focus))" manners_focus_at SysTabControl32 126 28
+e2e_check "the focus stays on the tab control (focus: $(manners_focus))" e2e_control_focused MainWindow 高级选择夹1
 e2e_click_at "$TOOLBAR" 33 8       # its grip strip, above the buttons
 e2e_hold 1 "the focus stays on the tab control after a click on the toolbar" \
-    manners_focus_at SysTabControl32 126 28
+    e2e_control_focused MainWindow 高级选择夹1
 toolbar_click_button 9             # 更多按钮
-e2e_hold 1 "the focus stays on the tab control after 更多" manners_focus_at SysTabControl32 126 28
+e2e_hold 1 "the focus stays on the tab control after 更多" e2e_control_focused MainWindow 高级选择夹1
 e2e_pass

@@ -35,7 +35,7 @@ toolbar_click_button 0    # the toolbar takes no clicks while the prompt is open
 e2e_hold 2 "no box from the toolbar behind the prompt" eval '! e2e_visible_window_named "提示"'
 e2e_check "no address opened yet" test ! -e "$TOOLBAR_OPENED"
 
-e2e_click_at "$prompt" 140 166   # 是按钮: 112, 154, 56 x 24
+e2e_click_control DownloadPromptWindow 是按钮
 e2e_wait 10 "the prompt closed" toolbar_no_prompt
 e2e_wait 5 "the toolbar hidden, the pointer being left of it" toolbar_at 1278
 xdotool mousemove 1279 480

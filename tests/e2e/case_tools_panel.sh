@@ -8,7 +8,7 @@ source "$(dirname "$0")/tools.sh"
 e2e_begin
 e2e_start
 tools_show_main
-e2e_wait 20 "the hardware text painted" e2e_text_in "$TOOLS_MAIN" 400 97 300 120
+e2e_wait 20 "the hardware text painted" e2e_control_painted MainWindow CPU信息框
 e2e_screenshot panel >/dev/null
 main_shows() { tools_window_shows "Quorlin电脑助手" "$1"; }
 texts=$(tools_window_texts "Quorlin电脑助手")

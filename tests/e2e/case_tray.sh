@@ -21,12 +21,11 @@ read -r main w h _ < <(e2e_main_window)
 e2e_wait_settled 10 "$(e2e_area "$main" 0 0 400 397)"   # the frame and the page's left half; the CPU bar lives
 e2e_screenshot main >/dev/null
 
-e2e_click_at "$main" 722 13    # 最小化按钮: 714, 5, 17 x 17
+e2e_click_control MainWindow 最小化按钮
 e2e_wait 10 "minimise hides MainWindow and puts the icon back" hidden_in_tray
 
 show_from_tray
-read -r main _ < <(e2e_main_window)
-e2e_click_at "$main" 742 13    # 关闭图形按钮: 734, 5, 17 x 17
+e2e_click_control MainWindow 关闭图形按钮
 e2e_wait 10 "close hides MainWindow and puts the icon back" hidden_in_tray
 
 show_from_tray

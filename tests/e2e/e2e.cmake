@@ -1,7 +1,10 @@
-# Probes the end-to-end tests run beside the program under Wine.
-add_executable(e2e_window_texts ${CMAKE_SOURCE_DIR}/tests/e2e/window_texts.cpp)
+# Probes the end-to-end tests run beside the program under Wine. The window
+# probe holds the program's window data, to find controls by their names;
+# the data's handlers need the runtime's file and text functions to link.
+add_executable(e2e_window_texts ${CMAKE_SOURCE_DIR}/tests/e2e/window_texts.cpp
+               ${CMAKE_SOURCE_DIR}/platform/win32/text_files.cpp)
 target_include_directories(e2e_window_texts PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(e2e_window_texts PRIVATE user32)
+target_link_libraries(e2e_window_texts PRIVATE quorlin_program comctl32 user32)
 ql_static_link(e2e_window_texts)
 set_target_properties(e2e_window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
 

@@ -219,6 +219,7 @@ e2e_windows() {
         sed -n 's/^ *\(0x[0-9a-f]*\) \(.*\): ("quorlin.exe" "quorlin.exe") *\([0-9]*\)x\([0-9]*\)+\(-*[0-9]*\)+\(-*[0-9]*\).*/\1 \3 \4 \5 \6 \2/p'
 }
 
+e2e_root_window() { LANG=C.UTF-8 xwininfo -root | awk '/Window id/ {print $4}'; }
 e2e_is_mapped() { LANG=C.UTF-8 xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # The program's windows that a user sees (mapped and bigger than 1 x 1).
@@ -244,6 +245,46 @@ e2e_visible_count_is() { [ "$(e2e_visible_windows | wc -l)" -eq "$1" ]; }
 e2e_probe() {
     [ -f "$E2E_PROBE" ] || e2e_fail "no $E2E_PROBE: build first"
     wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'
+}
+
+# --- controls, by name ---
+# A control is found by the probe: WINDOW is the window's name in the
+# program's window data (MainWindow, ShutdownCountdownWindow) or the title of
+# a visible window ("提示"); CONTROL is the control's name in that data
+# (取消按钮), the text of a visible control, or the caption of a tab.
+
+# Its rectangle on the screen: "left top width height".
+e2e_control_rect() { e2e_probe --rect "$1" "$2" | grep -Ex -- '-?[0-9]+ -?[0-9]+ [0-9]+ [0-9]+'; }
+
+# Its text (a label's caption, an edit box's contents, a browser pane's address).
+e2e_control_text() { e2e_probe --text "$1" "$2"; }
+
+# True when its text matches the extended regular expression $3 as a whole.
+e2e_control_shows() { e2e_control_text "$1" "$2" | grep -Eqx -- "$3"; }
+
+# True when it has the keyboard focus (a tab's caption: its tab control).
+e2e_control_focused() { wine "$E2E_PROBE" --focused "$1" "$2" >/dev/null 2>&1; }
+
+# A place in it on the screen, "x y": its middle, or DX DY from its top left.
+e2e_control_point() {
+    local left top width height
+    read -r left top width height < <(e2e_control_rect "$1" "$2") || return 1
+    echo "$((left + ${3:-$((width / 2))})) $((top + ${4:-$((height / 2))}))"
+}
+
+# Clicks it: in the middle, or DX DY from its top left.
+e2e_click_control() {
+    local x y
+    read -r x y < <(e2e_control_point "$@") || e2e_fail "no control \"$2\" in $1"
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# True when it shows painted text (dark pixels on a light ground), in the
+# whole of it or in its top left W x H.
+e2e_control_painted() {
+    local left top width height
+    read -r left top width height < <(e2e_control_rect "$1" "$2") || return 1
+    e2e_text_in "$(e2e_root_window)" "$left" "$top" "${3:-$width}" "${4:-$height}"
 }
 
 # Clicks at a place given relative to a window's top left (button 1 or 3).

@@ -3,16 +3,15 @@
 PORTALS_GAMES_TITLE="Quorlin-游戏导航"
 PORTALS_SHOPPING_TITLE="Quorlin-淘宝网购物助手"
 
-# MainWindow's side buttons, relative to MainWindow: each 100 x 40 in
-# 图片框1 (at 4, 29); the click goes to the middle.
+# Clicks a side button of MainWindow: shopping, games or calendar.
 portals_click_side_button() {
-    local top
+    local button
     case $1 in
-        shopping) top=87 ;;
-        games) top=183 ;;
-        calendar) top=231 ;;
+        shopping) button=购物按钮 ;;
+        games) button=游戏按钮 ;;
+        calendar) button=万年历按钮 ;;
     esac
-    e2e_click_at "$TOOLS_MAIN" 62 $((29 + top + 20))
+    e2e_click_control MainWindow "$button"
 }
 
 portals_games_window() { e2e_visible_window_named "$PORTALS_GAMES_TITLE"; }

@@ -19,8 +19,8 @@ toolbar_start() {
 }
 
 # Clicks button $1 (0 to 9, top to bottom) of the toolbar.
-TOOLBAR_TOPS=(23 73 123 174 232 283 333 392 444 496)
-toolbar_click_button() { e2e_click_at "$TOOLBAR" 33 "$((TOOLBAR_TOPS[$1] + 25))"; }
+TOOLBAR_BUTTONS=(Word按钮 Excel按钮 上网按钮 QQ按钮 音乐按钮 电影按钮 游戏按钮 闹钟按钮 购物按钮 更多按钮)
+toolbar_click_button() { e2e_click_control ToolbarWindow "${TOOLBAR_BUTTONS[$1]}"; }
 
 # The texts of the child windows of the program's visible windows titled $1
 # (an empty title: the download prompt), one a line, through a probe run

@@ -22,13 +22,13 @@ tools_show_main() {
     read -r TOOLS_MAIN _ < <(e2e_main_window)
     # The page's labels painted: text on the light ground of "操作系统设置".
     # (The page never settles: its usage figures change every 500 ms.)
-    e2e_wait 20 "the first page painted" e2e_text_in "$TOOLS_MAIN" 131 72 120 24
+    e2e_wait 20 "the first page painted" e2e_control_painted MainWindow 标签6 120 24
 }
 
-# Clicks page $1 (0 to 3) of the tab control; its tabs are about 60 pixels
-# wide from left 130 of MainWindow, 38 down.
+# Clicks page $1 (0 to 3) of MainWindow's tab control.
+TOOLS_PAGES=(常用设置 清除垃圾 装机必备 设置选项)
 tools_open_page() {
-    e2e_click_at "$TOOLS_MAIN" "$((158 + 60 * $1))" 38
+    e2e_click_control MainWindow "${TOOLS_PAGES[$1]}"
     e2e_wait_settled
 }
 
@@ -37,7 +37,7 @@ tools_open_page() {
 # by a click on its caption) and Space flips the tick of the selected item.
 tools_tick_only() {
     local wanted=" $* " item
-    e2e_click_at "$TOOLS_MAIN" 175 80     # the caption of item 0
+    e2e_click_control MainWindow 清理树型框 46 9     # the caption of item 0
     for item in 0 1 2 3 4 5 6; do
         local ticked=0 want=0
         [ "$item" -le 3 ] && ticked=1
@@ -52,7 +52,7 @@ tools_tick_only() {
 # Clicks "清理" and waits for the box "提示" that reports the end; checks its
 # text and closes it.
 tools_clean_and_confirm() {
-    e2e_click_at "$TOOLS_MAIN" 660 368    # 清除按钮: 502, 324, 64 x 32 in the tab control at 126, 28
+    e2e_click_control MainWindow 清除按钮
     e2e_wait 60 "the box titled 提示" e2e_visible_window_named "提示"
     e2e_wait 10 "the box says 清除完毕！" tools_window_shows "提示" "清除完毕！"
     e2e_screenshot done-box >/dev/null
