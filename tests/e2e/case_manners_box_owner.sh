@@ -31,14 +31,14 @@ e2e_wait 10 "the box closed" eval '! e2e_visible_window_named "提示"'
 e2e_hold 2 "the toolbar docked at 1214,$toolbar_top" docked_where_it_was
 e2e_screenshot word-box-closed >/dev/null
 
-e2e_click_at "$main" 62 184    # 闹钟按钮
+e2e_click_control MainWindow 闹钟按钮
 e2e_wait 10 "the alarm window" sched_alarm_window
-read -r alarm _ _ ax ay _ < <(sched_alarm_window)
+read -r _ _ _ ax ay _ < <(sched_alarm_window)
 [ "$ax $ay" = "50 50" ] || e2e_fail "the alarm window opens at $ax,$ay"
-e2e_click_at "$alarm" 156 86    # 设定组合框
+e2e_click_control AlarmWindow 设定组合框
 sleep 0.5
 xdotool key Up Return           # "自定义闹钟": 增加 works
-e2e_click_at "$alarm" 179 117   # 增加按钮, the hour empty
+e2e_click_control AlarmWindow 增加按钮    # the hour empty
 e2e_wait 10 "the box says 请输入小时！" toolbar_window_shows "Quorlin电脑助手" "请输入小时！"
 read -r _ bw bh bx by _ < <(e2e_visible_windows | awk '$2 < 400 && $3 < 200 && $6 == "\"Quorlin电脑助手\""')
 e2e_screenshot hour-box >/dev/null

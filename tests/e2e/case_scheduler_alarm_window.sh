@@ -18,7 +18,7 @@ before=$(sched_settled_screenshot before 50 50 240 230)
 
 e2e_click_control MainWindow 闹钟按钮
 e2e_wait 10 "the alarm window" sched_alarm_window
-read -r alarm _ _ ax ay _ < <(sched_alarm_window)
+read -r _ _ _ ax ay _ < <(sched_alarm_window)
 [ "$ax $ay" = "50 50" ] || e2e_fail "the alarm window is at $ax,$ay"
 after=$(sched_settled_screenshot alarm-window "$ax" $((ay + 60)) 240 170)  # below the ticking clock
 

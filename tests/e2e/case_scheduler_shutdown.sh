@@ -9,7 +9,7 @@ e2e_begin
 sched_start_with_countdown
 title=$SCHED_COUNTDOWN_TITLE
 opened=$SECONDS
-read -r countdown w h _ < <(e2e_visible_window_named "$title")
+read -r _ w h _ < <(e2e_visible_window_named "$title")
 # The fixed frame takes its room from the 374 x 160 of the window.
 [ "$w" -lt 374 ] && [ "$h" -lt 160 ] && [ "$w" -gt 300 ] || e2e_fail "countdown client area ${w}x${h}"
 e2e_screenshot countdown >/dev/null

@@ -1,10 +1,9 @@
 # Probes the end-to-end tests run beside the program under Wine. The window
-# probe holds the program's window data, to find controls by their names;
-# the data's handlers need the runtime's file and text functions to link.
-add_executable(e2e_window_texts ${CMAKE_SOURCE_DIR}/tests/e2e/window_texts.cpp
-               ${CMAKE_SOURCE_DIR}/platform/win32/text_files.cpp)
+# probe holds the program's window data (it finds controls by their names),
+# whose handlers link against the Win32 runtime.
+add_executable(e2e_window_texts ${CMAKE_SOURCE_DIR}/tests/e2e/window_texts.cpp)
 target_include_directories(e2e_window_texts PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(e2e_window_texts PRIVATE quorlin_program comctl32 user32)
+target_link_libraries(e2e_window_texts PRIVATE ql_app ql_platform_win32)
 ql_static_link(e2e_window_texts)
 set_target_properties(e2e_window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
 

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/start.h"
 #include "platform/win32/api.h"
 #include "platform/win32/control_id.h"
 #include "platform/win32/handles.h"
