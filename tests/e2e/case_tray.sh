@@ -29,8 +29,7 @@ e2e_click_control MainWindow 关闭图形按钮
 e2e_wait 10 "close hides MainWindow and puts the icon back" hidden_in_tray
 
 show_from_tray
-read -r main _ < <(e2e_main_window)
-e2e_click_at "$main" 400 13    # its title strip, where the keys go
+e2e_click_control MainWindow 图片框3    # its title strip, where the keys go
 xdotool key alt+F4
 e2e_wait 10 "Alt+F4 hides MainWindow and puts the icon back" hidden_in_tray
 e2e_check "the program goes on" eval '! e2e_program_ended'

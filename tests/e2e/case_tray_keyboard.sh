@@ -20,8 +20,7 @@ for event in 0x401 0x400; do  # NIN_KEYSELECT, NIN_SELECT
     tray_event "$event" 1200 790
     e2e_wait 10 "MainWindow shown by tray event $event" e2e_main_window
     e2e_wait 10 "the icon taken down" e2e_tray_icons_are 0
-    read -r main _ < <(e2e_main_window)
-    e2e_click_at "$main" 742 13    # 关闭图形按钮
+    e2e_click_control MainWindow 关闭图形按钮
     e2e_wait 10 "back in the tray" hidden_in_tray
 done
 
