@@ -1,6 +1,8 @@
 // The order in which Tab moves through a window's controls: reading order,
-// top to bottom and left to right, entering each group box, picture box and
-// tab control where it stands and leaving it before going on. Both runtimes
+// top to bottom and left to right, where a column beside a taller control
+// (buttons beside a text box) is read down before the eye moves right;
+// each group box, picture box and tab control is entered where it stands
+// and left before going on. Both runtimes
 // use it, so the keyboard behaves alike in the tests and on the desktop.
 #pragma once
 

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Tab in reading order: through the options page (into and out of the
+# Tab in reading order: down the shortcuts of 常用设置 before the facts box
+# beside them; through the options page (into and out of the
 # shutdown group; the dial-up boxes, not in use, are passed by) and the
 # alarm window (时 → 分 → 增加), forwards and backwards. The focus is read
 # from the program's thread by a probe.
@@ -15,6 +16,19 @@ e2e_start
 e2e_wait 60 "one icon in the tray" e2e_tray_icons_are 1
 e2e_click_tray 1
 e2e_wait 10 "MainWindow shown" e2e_main_window
+
+# 常用设置 (the page shown first): Tab goes down the column of ten shortcuts,
+# then to the facts box beside them.
+e2e_click_control MainWindow 常用设置    # a tab: the tab control takes the focus
+e2e_wait 10 "the tab control has the focus" e2e_control_focused MainWindow 高级选择夹1
+for control in 系统属性按钮 显示属性按钮 声音属性按钮 键盘属性按钮 鼠标属性按钮 日期属性按钮 上网属性按钮 \
+    帐号设置按钮 程序设置按钮 系统信息按钮 CPU信息框; do
+    xdotool key Tab
+    e2e_wait 5 "Tab to $control" e2e_control_focused MainWindow "$control"
+done
+xdotool key shift+Tab
+e2e_wait 5 "shift+Tab back to 系统信息按钮" e2e_control_focused MainWindow 系统信息按钮
+
 e2e_click_control MainWindow 设置选项    # a tab: the tab control takes the focus
 e2e_wait 10 "the tab control has the focus" manners_focus_at SysTabControl32 126 28
 
