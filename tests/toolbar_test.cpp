@@ -5,6 +5,7 @@
 
 #include "core/addresses.h"
 #include "core/texts.h"
+#include "platform/program_path.h"
 #include "tests/harness.h"
 #include "shell/names.h"
 #include "toolbar/names.h"
@@ -355,6 +356,7 @@ TEST(Launchers, EachReadsItsOwnValueAndRunsOrReports) {
          "runProgram(C:\\Program Files\\Microsoft Office\\Office12\\winword.exe,nowait)"},
         {"Word with ;", tb::wordButton, wordPath, "C:\\Office;", "runProgram(C:\\Office;\\winword.exe,nowait)"},
         {"Word empty", tb::wordButton, wordPath, "", "runProgram(\\winword.exe,nowait)"},
+        {"Word in a quoted folder", tb::wordButton, wordPath, "\"C:\\Apps\"", "runProgram(C:\\Apps\\winword.exe,nowait)"},
         {"Word missing", tb::wordButton, wordPath, std::nullopt, "messageBox(Word没有安装！,0,提示)"},
         {"Excel", tb::excelButton, excelPath, "D:\\Office 2010\\Office14;D:\\x",
          "runProgram(D:\\Office 2010\\Office14;D:\\x\\excel.exe,nowait)"},
@@ -363,12 +365,16 @@ TEST(Launchers, EachReadsItsOwnValueAndRunsOrReports) {
          "runProgram(C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE,nowait)"},
         {"IE, every ; removed", tb::internetButton, iePath, ";C:\\Internet;; Explorer;",
          "runProgram(C:\\Internet Explorer\\IEXPLORE.EXE,nowait)"},
+        {"IE in a quoted folder", tb::internetButton, iePath, "\"C:\\IE\";",
+         "runProgram(C:\\IE\\IEXPLORE.EXE,nowait)"},
         {"IE missing", tb::internetButton, iePath, std::nullopt, "messageBox(没有发现IE浏览器！,0,提示)"},
         {"QQ as it stands", tb::qqButton, qqPath, "\"C:\\Program Files\\Tencent\\QQ\\Bin\\QQ.exe\"",
          "runProgram(\"C:\\Program Files\\Tencent\\QQ\\Bin\\QQ.exe\",nowait)"},
         {"QQ empty", tb::qqButton, qqPath, "", "runProgram(,nowait)"},
         {"QQ missing", tb::qqButton, qqPath, std::nullopt, "loadWindow(DownloadPromptWindow,ToolbarWindow,modal)"},
         {"music box", tb::musicButton, musicPath, "D:\\Program Files\\KuWo", "runProgram(D:\\Program Files\\KuWo\\KwMusic.exe,nowait)"},
+        {"music box in a quoted folder", tb::musicButton, musicPath, "\"D:\\KuWo Music\"",
+         "runProgram(D:\\KuWo Music\\KwMusic.exe,nowait)"},
         {"music box missing", tb::musicButton, musicPath, std::nullopt,
          "loadWindow(DownloadPromptWindow,ToolbarWindow,modal)"},
         {"video player as it stands", tb::videoButton, videoPath, "C:\\Kamun\\Kamun Player.exe;",
@@ -388,6 +394,36 @@ TEST(Launchers, EachReadsItsOwnValueAndRunsOrReports) {
         EXPECT_EQ(t.calls({"registryValueExists", "readRegistryText", "runProgram", "messageBox", "loadWindow", "openUrl"}),
                   expected);
     }
+}
+
+// What may be handed to the system as one program to start, after the
+// value's quotes are taken off and its %VARIABLES% expanded.
+TEST(Launchers, OnlyAFullPathNoLongerThanAWindowsPathIsStarted) {
+    const std::string folder = "C:\\" + std::string(245, 'x') + "\\";  // 249 characters
+    struct Row {
+        const char* what;
+        std::string path;
+        bool startable;
+    } rows[] = {
+        {"a drive path", "C:\\Apps\\winword.exe", true},
+        {"a drive path with forward slash", "c:/Apps/winword.exe", true},
+        {"a network path", "\\\\server\\share\\a.exe", true},
+        {"empty", "", false},
+        {"relative", "Apps\\winword.exe", false},
+        {"the drive's current folder", "C:winword.exe", false},
+        {"a quote left inside", "C:\\Apps\\\"x\".exe", false},
+        {"259 characters: the longest path", folder + "abcdef.exe", true},
+        {"260 characters", folder + "abcdefg.exe", false},
+        {"259 characters, Chinese ones among them", folder + "音乐盒子播放.exe", true},
+        {"a character beyond the first plane counts twice", folder + "🎵🎵abcd.exe", false},
+        {"3,000 characters", "C:\\" + std::string(3000, 'x') + "\\KwMusic.exe", false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(isStartablePath(row.path), row.startable) << row.what;
+    EXPECT_EQ(utf16Units(folder + "音乐盒子播放.exe"), 259u);
+    EXPECT_EQ(withoutQuotes("\"C:\\Apps\""), "C:\\Apps");
+    EXPECT_EQ(withoutQuotes("\"C:\\Apps"), "\"C:\\Apps");  // a quote on one side only stays
+    EXPECT_EQ(withoutQuotes("\""), "\"");
+    EXPECT_EQ(withoutQuotes("\"\""), "");
 }
 
 TEST(Launchers, EachTestsOnlyItsOwnValue) {

@@ -4,6 +4,7 @@
 // Explorer are reported in a message box, and QQ, the music box and the video
 // player are offered for download.
 #include "core/texts.h"
+#include "platform/program_path.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"
 
@@ -25,6 +26,10 @@ constexpr int missingQq = 1, missingMusicBox = 2, missingVideoPlayer = 3;
 bool valueExists(Program& p, const char* path) { return p.system.registryValueExists(localMachine, path); }
 std::string readValue(Program& p, const char* path) { return p.system.readRegistryText(localMachine, path); }
 void run(Program& p, const std::string& commandLine) { p.system.runProgram(commandLine, false); }
+// A folder value names the folder inside its double quotes, if it has them.
+void runIn(Program& p, const std::string& folder, const char* program) {
+    run(p, withoutQuotes(folder) + "\\" + program);
+}
 void reportMissing(Program& p, const char* text) { p.ui.messageBox(text, 0, "提示"); }
 
 void offerDownload(Program& p, int kind) {
@@ -37,18 +42,18 @@ bool isWordInstalled(Program& p) { return valueExists(p, wordPath); }
 
 void launchWord(Program& p) {
     if (!isWordInstalled(p)) return reportMissing(p, "Word没有安装！");
-    run(p, readValue(p, wordPath) + "\\winword.exe");
+    runIn(p, readValue(p, wordPath), "winword.exe");
 }
 
 void launchExcel(Program& p) {
     if (!valueExists(p, excelPath)) return reportMissing(p, "Excel没有安装！");
-    run(p, readValue(p, excelPath) + "\\excel.exe");
+    runIn(p, readValue(p, excelPath), "excel.exe");
 }
 
 // Internet Explorer's `Path` value ends in ";" (a search-path list of one folder).
 void launchInternetExplorer(Program& p) {
     if (!valueExists(p, internetExplorerPath)) return reportMissing(p, "没有发现IE浏览器！");
-    run(p, replaceText(readValue(p, internetExplorerPath), ";") + "\\IEXPLORE.EXE");
+    runIn(p, replaceText(readValue(p, internetExplorerPath), ";"), "IEXPLORE.EXE");
 }
 
 void launchQq(Program& p) {
@@ -58,7 +63,7 @@ void launchQq(Program& p) {
 
 void launchMusicBox(Program& p) {
     if (!valueExists(p, musicBoxPath)) return offerDownload(p, missingMusicBox);
-    run(p, readValue(p, musicBoxPath) + "\\KwMusic.exe");
+    runIn(p, readValue(p, musicBoxPath), "KwMusic.exe");
 }
 
 void launchVideoPlayer(Program& p) {

@@ -1,5 +1,6 @@
 // Registry reads of the local machine, starting programs and opening
 // addresses in the default browser.
+#include "platform/program_path.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/system.h"
 #include "platform/win32/text.h"
@@ -61,9 +62,10 @@ bool readValue(RegistryRoot root, const std::string& path, std::wstring& text) {
 }
 
 // %NAME% references expanded as the shell does for such values; an unknown
-// name stays as it is.
+// name stays as it is, and so does a text longer than the expansion takes
+// (32K characters).
 std::wstring expanded(const std::wstring& text) {
-    if (text.find(L'%') == std::wstring::npos) return text;
+    if (text.find(L'%') == std::wstring::npos || text.size() >= 32 * 1024) return text;
     DWORD size = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
     for (int attempt = 0; attempt < 4 && size > 0; ++attempt) {
         std::wstring buffer(size, L'\0');
@@ -75,21 +77,6 @@ std::wstring expanded(const std::wstring& text) {
     return text;
 }
 
-// The one program path a command names: the text inside the double quotes
-// when it is wrapped in them, else the whole text; never split at spaces.
-std::wstring programPath(const std::string& command) {
-    std::wstring path = wide(command);
-    if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') path = path.substr(1, path.size() - 2);
-    return expanded(path);
-}
-
-// "C:\..." or "\\server\...": a path that does not depend on the folder this
-// program happens to run in.
-bool fullPath(const std::wstring& path) {
-    bool drive = path.size() >= 3 && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z')) &&
-                 path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
-    return drive || (path.size() >= 3 && path[0] == L'\\' && path[1] == L'\\');
-}
 }  // namespace
 
 std::string Win32System::readRegistryText(RegistryRoot root, const std::string& path) {
@@ -104,12 +91,14 @@ bool Win32System::registryValueExists(RegistryRoot root, const std::string& path
 
 // The command is one program path, run as it is: no splitting at spaces, no
 // shell, no search along the PATH or in the current folder, so
-// "C:\Program Files\..." can never start a "C:\Program.exe". It starts in its
-// own folder. A path that is not a full path or leads to no program starts
-// nothing and says nothing.
+// "C:\Program Files\..." can never start a "C:\Program.exe". Double quotes
+// around it are taken off and %VARIABLES% expanded; it starts in its own
+// folder. A path that is not a full path, is longer than a path can be or
+// leads to no program starts nothing and says nothing: it never reaches
+// CreateProcessW, which does not survive every length it is handed.
 void Win32System::runProgram(const std::string& program, bool wait) {
-    std::wstring path = programPath(program);
-    if (!fullPath(path) || path.find(L'"') != std::wstring::npos) return;
+    std::wstring path = expanded(wide(withoutQuotes(program)));
+    if (!isStartablePath(narrow(path))) return;
     std::wstring commandLine = L"\"" + path + L"\"";
     std::wstring folder;
     size_t slash = path.find_last_of(L"\\/");
