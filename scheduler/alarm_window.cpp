@@ -64,6 +64,16 @@ std::string alarmCaption(int number, const std::string& time) {
     return "闹钟" + std::to_string(number) + "：" + time;
 }
 
+std::string alarmEntry(const std::string& caption) {
+    const std::string head = "闹钟", colon = "：";
+    size_t digits = head.size();
+    while (digits < caption.size() && caption[digits] >= '0' && caption[digits] <= '9') ++digits;
+    if (caption.compare(0, head.size(), head) != 0 || digits == head.size() ||
+        caption.compare(digits, colon.size(), colon) != 0)
+        return lastChars(caption, 5);
+    return caption.substr(digits + colon.size());
+}
+
 void initializeAlarmWindow(Program& p) {
     updateAlarmClock(p);
     p.ui.setWindowShape(window, p.system.assetBytes("alarmWindowShape"), 0xFFFFFF);

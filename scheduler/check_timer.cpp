@@ -46,8 +46,7 @@ void checkAlarms(Program& p, const DateTime& now) {
         if (now.minute == 30) fireChime(p, now);
     } else if (sameNumber(type, 2)) {
         for (const std::string& entry : splitAtBar(readSetting(p, settings::customAlarmTimes))) {
-            if (!sameNumber(numberFromText(firstChars(entry, 2)), now.hour)) continue;
-            if (!sameNumber(numberFromText(lastChars(entry, 2)), now.minute)) continue;
+            if (alarmMinuteOfDay(entry) != now.hour * 60 + now.minute) continue;
             p.values.reminderOpen = 1;
             p.values.lastAlarmMinute = now;
             p.ui.loadWindow(names::alarmReminder::window, window, false);

@@ -17,6 +17,14 @@ std::string alarmTimeText(int hour, int minute) {
     return padTwo(std::to_string(hour)) + ":" + padTwo(std::to_string(minute));
 }
 
+std::optional<int> alarmMinuteOfDay(const std::string& entry) {
+    auto digit = [&](size_t i) { return entry[i] >= '0' && entry[i] <= '9'; };
+    if (entry.size() != 5 || !digit(0) || !digit(1) || entry[2] != ':' || !digit(3) || !digit(4)) return std::nullopt;
+    int hour = (entry[0] - '0') * 10 + (entry[1] - '0'), minute = (entry[3] - '0') * 10 + (entry[4] - '0');
+    if (hour > 23 || minute > 59) return std::nullopt;
+    return hour * 60 + minute;
+}
+
 // Only a real time is added: an hour of three digits would be saved by its
 // last five characters as another time (123/45 as 23:45), and a minute such
 // as 300 would make an entry that never fires. A box that holds no whole
@@ -48,11 +56,14 @@ void deleteCustomAlarm(Program& p) {
     if (selected >= 0) p.ui.deleteListItem(alarmList, selected);
 }
 
+// Each item is saved as the entry its caption carries: an added one as its
+// HH:MM, one loaded from the file exactly as it was read, even when the file
+// was edited by hand into something that is no time.
 void saveAlarmSettings(Program& p) {
     writeSetting(p, settings::alarmType, std::to_string(p.ui.readInt(typeBox, Prop::SelectedIndex)));
     std::vector<std::string> times;
     for (int i = 0, n = p.ui.listItemCount(alarmList); i < n; ++i)
-        times.push_back(lastChars(p.ui.listItemText(alarmList, i, 0), 5));
+        times.push_back(alarmEntry(p.ui.listItemText(alarmList, i, 0)));
     writeSetting(p, settings::customAlarmTimes, joinWithBar(times));
     p.ui.destroyWindow(window);
 }

@@ -1,6 +1,7 @@
 // Scheduler: alarms and the timed shutdown.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,12 @@ std::string clockText(const DateTime& when);
 std::string alarmTimeText(int hour, int minute);
 // "闹钟" + number + "：" + time.
 std::string alarmCaption(int number, const std::string& time);
+// The entry a caption made by alarmCaption carries (the time part as it was
+// given); another caption gives its last five characters.
+std::string alarmEntry(const std::string& caption);
+// The minute of the day (hour * 60 + minute) a custom alarm entry names when
+// it is a real time written HH:MM, two digits each; nothing for any other
+// entry, which never fires.
+std::optional<int> alarmMinuteOfDay(const std::string& entry);
 
 }  // namespace ql

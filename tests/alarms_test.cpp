@@ -93,15 +93,22 @@ TEST(AlarmCheck, CustomTimesFireWithTheirTuneAfterTheWindow) {
     EXPECT_EQ(a.p.values.reminderOpen, 1);
 }
 
-TEST(AlarmCheck, CustomEntriesMatchByNumberAndOnlyWholeNumbers) {
+// Only an entry written HH:MM, a real time, fires; a hand-edited entry that
+// is anything else never does, not even at a time it seems to name.
+TEST(AlarmCheck, CustomEntriesFireOnlyAsARealHHMM) {
     struct Case {
         const char* zdy;
         int hour, minute;
         bool fires;
     } cases[] = {
-        {"22:05", 22, 5, true},  {"07:30|22:05", 22, 5, true}, {"8:05", 8, 5, false},
-        {"22:05", 22, 6, false}, {"", 0, 0, false},            {"||", 0, 0, false},
-        {"aa:bb", 0, 0, false},  {"ab:00", 0, 0, false},       {"00:cd", 0, 0, false},
+        {"22:05", 22, 5, true},   {"07:30|22:05", 22, 5, true}, {"00:00", 0, 0, true},
+        {"23:59", 23, 59, true},  {"123:45|07:30", 7, 30, true}, {"8:05", 8, 5, false},
+        {"22:05", 22, 6, false},  {"", 0, 0, false},            {"||", 0, 0, false},
+        {"aa:bb", 0, 0, false},   {"ab:00", 0, 0, false},       {"00:cd", 0, 0, false},
+        {"123:45", 12, 45, false}, {"123:45", 23, 45, false},   {"12:345", 12, 45, false},
+        {"08:00| 7:30", 7, 30, false}, {"07:30 |08:00", 7, 30, false},     {"1.:30", 1, 30, false},
+        {"+1:30", 1, 30, false},  {"07.30", 7, 30, false},      {"24:00", 0, 0, false},
+        {"12:60", 13, 0, false},  {"０７:30", 7, 30, false},
     };
     for (const auto& c : cases) {
         Alarms a(custom(c.zdy), c.hour, c.minute, 0);
@@ -374,6 +381,41 @@ TEST(CustomAlarms, DeleteRemovesTheSelectedItemAndKeepsTheOthersNumbers) {
     ASSERT_TRUE(a.ui.type(alarms, "分编辑框", "00"));
     ASSERT_TRUE(a.ui.click(alarms, "增加按钮"));
     EXPECT_EQ(a.items(), (std::vector<std::string>{"闹钟1：07:05", "闹钟3：22:00", "闹钟3：08:00"}));
+}
+
+// A file edited by hand: each entry is shown as it stands and, untouched,
+// saved back exactly as it was, whatever is added or deleted beside it.
+TEST(CustomAlarms, EntriesTheUserDidNotTouchAreSavedBackAsTheyWere) {
+    const std::string zdy = "123:45|7:30||07:05| 08:00|闹钟1：x|24:99";
+    struct Case {
+        const char* what;
+        int deleteIndex;  // -1: none
+        const char *hour, *minute;  // nullptr: nothing added
+        std::string saved;
+    } cases[] = {
+        {"saved at once", -1, nullptr, nullptr, zdy},
+        {"one added", -1, "6", "5", zdy + "|06:05"},
+        {"one deleted", 3, nullptr, nullptr, "123:45|7:30|| 08:00|闹钟1：x|24:99"},
+        {"the empty one deleted, one added", 2, "23", "0", "123:45|7:30|07:05| 08:00|闹钟1：x|24:99|23:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Alarms a(custom(zdy));
+        a.openAlarmWindow();
+        EXPECT_EQ(a.items(), (std::vector<std::string>{"闹钟1：123:45", "闹钟2：7:30", "闹钟3：", "闹钟4：07:05",
+                                                       "闹钟5： 08:00", "闹钟6：闹钟1：x", "闹钟7：24:99"}));
+        if (c.deleteIndex >= 0) {
+            ASSERT_TRUE(a.ui.selectListItem(alarms, list, c.deleteIndex));
+            ASSERT_TRUE(a.ui.click(alarms, "删除按钮"));
+        }
+        if (c.hour) {
+            ASSERT_TRUE(a.ui.type(alarms, "时编辑框", c.hour));
+            ASSERT_TRUE(a.ui.type(alarms, "分编辑框", c.minute));
+            ASSERT_TRUE(a.ui.click(alarms, "增加按钮"));
+        }
+        ASSERT_TRUE(a.ui.click(alarms, "确定按钮"));
+        EXPECT_EQ(a.setting("zdy"), c.saved);
+    }
 }
 
 TEST(CustomAlarms, SaveWritesTypeAndListAndCloses) {
