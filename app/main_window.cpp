@@ -2,6 +2,7 @@
 // owns the frame and the options page, tools the first three pages, the
 // scheduler the check timer and the shutdown group inside the options page.
 #include "app/start.h"
+#include "assets/asset_names.h"
 #include "scheduler/scheduler.h"
 #include "shell/names.h"
 #include "shell/shell.h"
@@ -12,7 +13,7 @@ namespace ql {
 using namespace names::mainWindow;
 
 WindowData mainWindow() {
-    WindowData w{window, 759, 397, Frame::None, names::productName, false, "mainBackground", mainFrameControls(),
+    WindowData w{window, 759, 397, Frame::None, names::productName, false, asset::mainBackground, mainFrameControls(),
                  {{Event::Created, initializeMainWindow}}, handleTrayEvent};
     for (auto part : {toolsPageControls(), optionsPageControls(), {checkTimerControl()}, shutdownGroupControls()})
         w.controls.insert(w.controls.end(), part.begin(), part.end());

@@ -1,8 +1,10 @@
-"""Checks the assets in this folder and assets.rc: the names and sizes the
-program expects, that every picture is stored compressed (a palette BMP or a
-PNG), the alarm window's shape, the icon's six images (the exe's own icon,
-which assets.rc does not list again), and that both tunes are well-formed
-standard MIDI files of a sensible length.
+"""Checks the assets in this folder against asset_names.txt, the list of
+the names the program asks for (written by names.py): assets.rc lists each
+of them but the icon (the exe's own icon resource), every picture is stored
+compressed (a palette BMP or a PNG) and reads back, the icon has its six
+images, and the tunes are well-formed standard MIDI files of a sensible
+length, no two the same. The pictures' sizes and the alarm window's shape are
+checked against the window data by the native tests (tests/assets_test.cpp).
 Prints every fault and exits with 1 when there is one."""
 import os
 import re
@@ -10,33 +12,9 @@ import struct
 import sys
 import zlib
 
-import toolbar_pictures
 from raster import read_picture
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-SHORTCUTS = ["systemPropertiesButton", "displayPropertiesButton", "soundPropertiesButton",
-             "keyboardPropertiesButton", "mousePropertiesButton", "datePropertiesButton",
-             "internetPropertiesButton", "accountSettingsButton", "programSettingsButton",
-             "systemInformationButton"]
-
-PICTURES = {"mainBackground": (759, 397), "titleStrip": (760, 28), "sidePanel": (121, 363),
-            "sideStrip": (9, 362), "usageBarEmpty": (233, 24), "usageBarFull": (233, 24),
-            "alarmWindowShape": (240, 230), "reminderBackground": (210, 175)}
-for base, size in [("minimiseButton", (17, 17)), ("closeButton", (17, 17)), ("reminderCloseButton", (17, 17)),
-                   ("shoppingButton", (100, 40)), ("alarmButton", (100, 40)), ("gamesButton", (100, 40)),
-                   ("calendarButton", (100, 40))] + [(name, (245, 24)) for name in SHORTCUTS]:
-    PICTURES[base] = PICTURES[base + "Hot"] = size
-PICTURES.update(toolbar_pictures.sizes())
-
-# The portal windows' skins and close buttons.
-PICTURES.update(gamesBackground=(841, 501), calendarBackground=(754, 558), calendarCloseButton=(17, 17),
-                calendarCloseButtonHot=(17, 17), gamesCloseButton=(40, 32), gamesCloseButtonHot=(40, 32),
-                gamesCloseButtonDown=(40, 32))
-
-OTHER_ASSETS = dict(chimeTune="chimeTune.mid", customAlarmTune="customAlarmTune.mid")
-# The program's icon is the exe's icon resource (platform/win32/quorlin.rc), not an RCDATA asset.
-ICON_FILE = "programIcon.ico"
 
 faults = []
 
@@ -58,48 +36,25 @@ def read_compressed(name, data):
         return fault("%s: cannot be read: %s" % (name, e))
 
 
-def check_shape(rows):
-    """The outline: cut out at the corners, no holes. That the face holds the
-    alarm window's controls with room is checked against the window data
-    itself by the native tests (tests/assets_test.cpp)."""
-    height, width = len(rows), len(rows[0])
-    white = [[p == (255, 255, 255) for p in row] for row in rows]
-    # the white that is cut out must reach the picture's edge: a white pixel
-    # enclosed by the outline would make a hole in the window
-    outside = [[False] * width for _ in range(height)]
-    stack = [(x, y) for y in range(height) for x in (0, width - 1)] + \
-            [(x, y) for x in range(width) for y in (0, height - 1)]
-    while stack:
-        x, y = stack.pop()
-        if 0 <= x < width and 0 <= y < height and white[y][x] and not outside[y][x]:
-            outside[y][x] = True
-            stack += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
-    holes = [(x, y) for y in range(height) for x in range(width) if white[y][x] and not outside[y][x]]
-    if holes:
-        fault("alarmWindowShape: %d white pixels inside the outline, first at %s" % (len(holes), holes[0]))
-    if not (white[0][0] and white[0][width - 1] and white[height - 1][0] and white[height - 1][width - 1]):
-        fault("alarmWindowShape: the corners are not cut out")
-
-
-def check_icon(data):
+def check_icon(name, data):
     if len(data) < 6 or struct.unpack_from("<HHH", data) [:2] != (0, 1):
-        return fault("programIcon: not an ICO file")
+        return fault("%s: not an ICO file" % name)
     count = struct.unpack_from("<H", data, 4)[0]
     found = []
     for i in range(count):
         w, h, colours, _, planes, bits, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
         if offset + size > len(data) or offset < 6 + 16 * count:
-            fault("programIcon: image %d lies outside the file" % i)
+            fault("%s: image %d lies outside the file" % (name, i))
             continue
         hdr, dw, dh, dplanes, dbits, comp = struct.unpack_from("<IiiHHI", data, offset)
         palette = 4 * (1 << dbits) if dbits <= 8 else 0
         need = hdr + palette + ((dw * dbits + 31) // 32) * 4 * dw + ((dw + 31) // 32) * 4 * dw
         if (hdr, dw, dh, dplanes, dbits, comp) != (40, w, 2 * h, 1, bits, 0) or w != h or size != need \
                 or planes != 1 or colours != (0 if bits >= 8 else 1 << bits):
-            fault("programIcon: image %d (%dx%d, %d bits) is malformed" % (i, w, h, bits))
+            fault("%s: image %d (%dx%d, %d bits) is malformed" % (name, i, w, h, bits))
         found.append((w, bits))
     if sorted(found) != sorted((s, b) for s in (16, 32, 48) for b in (8, 24)):
-        fault("programIcon: images %s, expected 16, 32 and 48 pixels at 8 and 24 bits" % sorted(found))
+        fault("%s: images %s, expected 16, 32 and 48 pixels at 8 and 24 bits" % (name, sorted(found)))
 
 
 def vlq(data, pos):
@@ -202,7 +157,20 @@ def check_calendar_page():
         fault("wnl.mht: the page refers to something outside itself")
 
 
+def read_names():
+    """The list of names: {name: file}."""
+    names = {}
+    for line in open(os.path.join(HERE, "asset_names.txt"), encoding="utf-8").read().splitlines():
+        m = re.fullmatch(r"(\w+) (\w+\.(png|bmp|mid|ico))", line)
+        if not m or m.group(1) != m.group(2).rsplit(".", 1)[0] or m.group(1) in names:
+            fault("asset_names.txt: cannot take the line %r" % line)
+        else:
+            names[m.group(1)] = m.group(2)
+    return names
+
+
 def main():
+    names = read_names()
     rc = open(os.path.join(HERE, "assets.rc"), encoding="utf-8").read()
     listed = {}
     for line in rc.splitlines():
@@ -215,41 +183,35 @@ def main():
             fault("assets.rc: %s listed twice" % m.group(1))
         else:
             listed[m.group(1)] = m.group(2)
-    # A picture is name.png or name.bmp, whichever its compressed form is.
-    EXPECTED = dict(OTHER_ASSETS)
-    for name in PICTURES:
-        EXPECTED[name] = listed.get(name) if listed.get(name) in (name + ".png", name + ".bmp") else name + ".png"
-    if listed != EXPECTED:
-        fault("assets.rc: lists %s; missing %s" % (sorted(set(listed.items()) - set(EXPECTED.items())),
-                                                     sorted(set(EXPECTED.items()) - set(listed.items()))))
+    expected = {name: file for name, file in names.items() if not file.endswith(".ico")}
+    if listed != expected:
+        fault("assets.rc: lists %s; missing %s" % (sorted(set(listed.items()) - set(expected.items())),
+                                                     sorted(set(expected.items()) - set(listed.items()))))
+    if sum(file.endswith(".ico") for file in names.values()) != 1:
+        fault("asset_names.txt: the program has one icon, the list names %s" %
+              sorted(f for f in names.values() if f.endswith(".ico")))
     tunes = {}
-    for name, file in sorted(EXPECTED.items()):
+    for name, file in sorted(names.items()):
         path = os.path.join(HERE, file)
         if not os.path.exists(path):
             fault("%s: %s is missing" % (name, file))
             continue
         data = open(path, "rb").read()
-        if name in PICTURES:
-            rows = read_compressed(name, data)
-            if rows and (len(rows[0]), len(rows)) != PICTURES[name]:
-                fault("%s: %dx%d, expected %dx%d" % ((name, len(rows[0]), len(rows)) + PICTURES[name]))
-            elif rows and name == "alarmWindowShape":
-                check_shape(rows)
+        if file.endswith((".png", ".bmp")):
+            read_compressed(name, data)
+        elif file.endswith(".ico"):
+            check_icon(name, data)
         else:
             try:
                 seconds = midi_seconds(data)
                 if not 3 <= seconds < 30:
                     fault("%s: lasts %.1f s" % (name, seconds))
+                if data in tunes.values():
+                    fault("%s: the same tune as another" % name)
                 tunes[name] = data
             except (ValueError, IndexError, struct.error) as e:
                 fault("%s: not a valid MIDI file: %s" % (name, e))
-    if os.path.exists(os.path.join(HERE, ICON_FILE)):
-        check_icon(open(os.path.join(HERE, ICON_FILE), "rb").read())
-    else:
-        fault("programIcon: %s is missing" % ICON_FILE)
     check_calendar_page()
-    if len(tunes) == 2 and tunes["chimeTune"] == tunes["customAlarmTune"]:
-        fault("the two tunes are the same")
     for text in faults:
         print("asset check: " + text, file=sys.stderr)
     return 1 if faults else 0

@@ -169,17 +169,6 @@ def prompt_close(under, state):
 SUFFIXES = ("", "Hot", "Pressed")
 
 
-def sizes():
-    """Every picture this file makes, with its size."""
-    out = {"toolbarBackground": TOOLBAR_SIZE, "downloadPromptBackground": PROMPT_SIZE}
-    for name, _, _, _ in BUTTONS:
-        for suffix in SUFFIXES:
-            out[name + suffix] = BUTTON_SIZE
-    for suffix in SUFFIXES:
-        out["downloadPromptClose" + suffix] = PROMPT_CLOSE[2:]
-    return out
-
-
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "."
     background = toolbar_background()

@@ -44,7 +44,7 @@ endfunction()
 # The portable layers, the same for both runtimes, bottom to top.
 function(ql_program_layers)
     ql_layer(ql_platform FOLDERS platform)
-    ql_layer(ql_core FOLDERS core LINKS ql_platform)
+    ql_layer(ql_core FOLDERS core assets LINKS ql_platform)
     ql_layer(ql_tools FOLDERS tools LINKS ql_core)
     ql_layer(ql_scheduler FOLDERS scheduler LINKS ql_core)
     ql_layer(ql_portals FOLDERS portals LINKS ql_core)

@@ -3,6 +3,8 @@
 // Both runtimes (Win32 and in-memory) implement `Ui` from the same data.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,6 +99,11 @@ struct ControlData {
         return *this;
     }
     ControlData& withPictures(std::vector<std::string> names) { pictures = std::move(names); return *this; }
+    template <std::size_t N>
+    ControlData& withPictures(const char* const (&names)[N]) {
+        pictures.assign(std::begin(names), std::end(names));
+        return *this;
+    }
     ControlData& startDisabled() { disabled = true; return *this; }
     ControlData& withAddress(std::string page) { address = std::move(page); return *this; }
     // Status bars: the parts from left to right, each its width (-1 = the

@@ -3,6 +3,7 @@
 // program. Both are frameless, on a skin, with a close picture button.
 #include <iterator>
 
+#include "assets/asset_names.h"
 #include "core/addresses.h"
 #include "portals/names.h"
 #include "portals/portals.h"
@@ -35,7 +36,7 @@ WindowData gamesWindow() {
             Frame::None,
             "Quorlin-游戏导航",
             true,
-            "gamesBackground",
+            asset::gamesBackground,
             {
                 // The tabs' pages hold nothing: the strip only chooses the browser's page.
                 control(Kind::TabControl, tabs.control, "", 5, 16, 229, 39)
@@ -43,7 +44,7 @@ WindowData gamesWindow() {
                     .on(Event::TabChanged, navigateGamesBrowser),
                 control(Kind::Browser, browser.control, "", 6, 55, 828, 437).withAddress(gamesPage(0)),
                 control(Kind::PictureButton, closeButton.control, "", 787, 13, 40, 32)
-                    .withPictures({"gamesCloseButton", "gamesCloseButtonHot", "gamesCloseButtonDown"})
+                    .withPictures(asset::gamesCloseButtonStates)
                     .on(Event::Click, closeGamesWindow),
                 control(Kind::Label, productLabel.control, "", 650, 18, 120, 23, "Quorlin电脑助手"),
             },
@@ -79,12 +80,12 @@ WindowData calendarWindow(const std::string& programFolder) {
             Frame::None,
             "",
             true,
-            "calendarBackground",
+            asset::calendarBackground,
             {
                 control(Kind::Browser, browser.control, "", 3, 33, 746, 520)
                     .withAddress(calendarFileAddress(programFolder)),
                 control(Kind::PictureButton, closeButton.control, "", 726, 10, 17, 17)
-                    .withPictures({"calendarCloseButton", "calendarCloseButtonHot"})
+                    .withPictures(asset::calendarCloseButtonStates)
                     .on(Event::Click, closeCalendarWindow),
                 control(Kind::TransparentLabel, titleLabel.control, "", 17, 11, 223, 16, "Quorlin电脑助手--万年历"),
             },

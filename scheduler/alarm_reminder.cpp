@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "assets/asset_names.h"
 #include "scheduler/names.h"
 #include "scheduler/scheduler.h"
 
@@ -19,12 +20,12 @@ WindowData alarmReminderWindow() {
             Frame::None,
             "",
             true,
-            "reminderBackground",
+            asset::reminderBackground,
             {
                 control(Kind::TransparentLabel, messageLabel.control, "", 16, 48, 184, 72, "闹钟提醒："),
                 control(Kind::Button, gotItButton.control, "", 76, 136, 64, 24, "知道了").on(Event::Click, onGotItButtonClick),
                 control(Kind::PictureButton, closeButton.control, "", 184, 6, 17, 17)
-                    .withPictures({"reminderCloseButton", "reminderCloseButtonHot"})
+                    .withPictures(asset::reminderCloseButtonStates)
                     .on(Event::Click, dismissReminder),
                 control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).withInterval(10).on(Event::Tick, stepReminderSlide),
                 control(Kind::Timer, closeTimer.control, "", 0, 0, 0, 0).withInterval(60000).on(Event::Tick, closeReminder),

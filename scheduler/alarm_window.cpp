@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/asset_names.h"
 #include "core/settings_file.h"
 #include "core/texts.h"
 #include "scheduler/names.h"
@@ -25,7 +26,7 @@ WindowData alarmWindow() {
             Frame::None,
             "",
             true,
-            "alarmWindowShape",
+            asset::alarmWindowShape,
             {
                 control(Kind::TransparentLabel, clockLabel.control, "", 24, 24, 192, 26).withFont("黑体", 29, true),
                 control(Kind::TransparentLabel, typeLabel.control, "", 27, 74, 64, 24, "闹钟设定："),
@@ -76,7 +77,7 @@ std::string alarmEntry(const std::string& caption) {
 
 void initializeAlarmWindow(Program& p) {
     updateAlarmClock(p);
-    p.ui.setWindowShape(window, p.system.assetBytes("alarmWindowShape"), 0xFFFFFF);
+    p.ui.setWindowShape(window, p.system.assetBytes(asset::alarmWindowShape), 0xFFFFFF);
     loadAlarmSettings(p);
     updateCustomAlarmControls(p);
 }

@@ -2,6 +2,7 @@
 // typed on the options page has come, then whether an alarm is due. Seconds
 // are never looked at, so a due time matches all through its minute; the two
 // flags keep it from firing twice.
+#include "assets/asset_names.h"
 #include "core/settings_file.h"
 #include "core/texts.h"
 #include "scheduler/names.h"
@@ -28,7 +29,7 @@ bool sameMinute(const DateTime& a, const DateTime& b) {
 void fireChime(Program& p, const DateTime& now) {
     p.values.reminderOpen = 1;
     p.values.lastAlarmMinute = now;
-    p.system.playMidi(p.system.assetBytes("chimeTune"));
+    p.system.playMidi(p.system.assetBytes(asset::chimeTune));
     p.ui.loadWindow(names::alarmReminder::window, window, false);
 }
 
@@ -50,7 +51,7 @@ void checkAlarms(Program& p, const DateTime& now) {
             p.values.reminderOpen = 1;
             p.values.lastAlarmMinute = now;
             p.ui.loadWindow(names::alarmReminder::window, window, false);
-            p.system.playMidi(p.system.assetBytes("customAlarmTune"));
+            p.system.playMidi(p.system.assetBytes(asset::customAlarmTune));
             return;
         }
     }

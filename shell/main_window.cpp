@@ -1,6 +1,7 @@
 // MainWindow's frame (title strip, side panel, tab control, tray menu), the
 // tray, the side buttons, and what entering a page of the tab control
 // prepares. The window itself is assembled from its parts in app/.
+#include "assets/asset_names.h"
 #include "core/addresses.h"
 #include "shell/names.h"
 #include "shell/shell.h"
@@ -11,28 +12,30 @@ using namespace names::mainWindow;
 
 std::vector<ControlData> mainFrameControls() {
     return {
-        control(Kind::PictureBox, titleStrip.control, "", 0, 0, 760, 28).withPictures({"titleStrip"}).movesWindow(),
+        control(Kind::PictureBox, titleStrip.control, "", 0, 0, 760, 28)
+            .withPictures({asset::titleStrip})
+            .movesWindow(),
         control(Kind::TransparentLabel, titleLabel.control, titleStrip.control, 16, 2, 112, 24,
                 std::string(names::productName) + "1.0"),
         control(Kind::PictureButton, minimiseButton.control, titleStrip.control, 714, 5, 17, 17)
-            .withPictures({"minimiseButton", "minimiseButtonHot"})
+            .withPictures(asset::minimiseButtonStates)
             .on(Event::Click, hideToTray),
         control(Kind::PictureButton, closeButton.control, titleStrip.control, 734, 5, 17, 17)
-            .withPictures({"closeButton", "closeButtonHot"})
+            .withPictures(asset::closeButtonStates)
             .on(Event::Click, onMainCloseButtonClick),
-        control(Kind::PictureBox, sidePanel.control, "", 4, 29, 121, 363).withPictures({"sidePanel"}),
-        control(Kind::PictureBox, sideStrip.control, sidePanel.control, 0, 1, 9, 362).withPictures({"sideStrip"}),
+        control(Kind::PictureBox, sidePanel.control, "", 4, 29, 121, 363).withPictures({asset::sidePanel}),
+        control(Kind::PictureBox, sideStrip.control, sidePanel.control, 0, 1, 9, 362).withPictures({asset::sideStrip}),
         control(Kind::PictureButton, shoppingButton.control, sidePanel.control, 8, 87, 100, 40)
-            .withPictures({"shoppingButton", "shoppingButtonHot"})
+            .withPictures(asset::shoppingButtonStates)
             .on(Event::Click, openShoppingWindow),
         control(Kind::PictureButton, alarmButton.control, sidePanel.control, 8, 135, 100, 40)
-            .withPictures({"alarmButton", "alarmButtonHot"})
+            .withPictures(asset::alarmButtonStates)
             .on(Event::Click, openAlarmWindow),
         control(Kind::PictureButton, gamesButton.control, sidePanel.control, 8, 183, 100, 40)
-            .withPictures({"gamesButton", "gamesButtonHot"})
+            .withPictures(asset::gamesButtonStates)
             .on(Event::Click, openGamesWindow),
         control(Kind::PictureButton, calendarButton.control, sidePanel.control, 8, 231, 100, 40)
-            .withPictures({"calendarButton", "calendarButtonHot"})
+            .withPictures(asset::calendarButtonStates)
             .on(Event::Click, openCalendarWindow),
         control(Kind::TabControl, tabs.control, "", 126, 28, 626, 364)
             .withItems({"常用设置", "清除垃圾", "装机必备", "设置选项"})
@@ -46,7 +49,7 @@ std::vector<ControlData> mainFrameControls() {
 }
 
 void hideToTray(Program& p) {
-    p.ui.setTrayIcon(window, p.system.assetBytes("programIcon"), names::productName);
+    p.ui.setTrayIcon(window, p.system.assetBytes(asset::programIcon), names::productName);
     p.ui.writeInt(self, Prop::Visible, 0);
 }
 

@@ -1,8 +1,10 @@
-// The assets against the window data: every skin picture the data names is
-// one the real program carries (a name missing from assets/assets.rc would
-// leave a blank button or background, which the in-memory runtime cannot
-// show), and a window shaped by its picture has room for its controls.
+// The assets against the window data: every picture the data names is one
+// the program carries, of the size of the control or window that shows it,
+// and the window shaped by its picture has room on its face for its
+// controls. The pictures are read from the assets folder as the list of
+// names (assets/asset_names.txt, written by make-assets) gives them.
 #define STBI_ONLY_PNG
+#define STBI_ONLY_BMP
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_NO_FAILURE_STRINGS
@@ -12,72 +14,132 @@
 #include <stb_image.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 
+#include "assets/asset_names.h"
 #include "tests/harness.h"
 
 namespace qltest {
 
-std::set<std::string> listedAssets() {
-    std::ifstream rc(std::string(QL_SOURCE_DIR) + "/assets/assets.rc");
-    std::set<std::string> names;
-    std::string line;
-    while (std::getline(rc, line)) {
-        std::istringstream words(line);
-        std::string name, type;
-        if (words >> name >> type && type == "RCDATA") names.insert(name);
-    }
-    return names;
+namespace {
+
+const std::string assetsFolder = std::string(QL_SOURCE_DIR) + "/assets/";
+
+// asset_names.txt: each name with its file.
+std::map<std::string, std::string> assetFiles() {
+    std::map<std::string, std::string> files;
+    std::ifstream list(assetsFolder + "asset_names.txt");
+    std::string name, file;
+    while (list >> name >> file) files[name] = file;
+    return files;
 }
 
-TEST(Assets, EveryPictureOfTheWindowDataIsListed) {
-    std::set<std::string> listed = listedAssets();
-    ASSERT_FALSE(listed.empty());
-    std::vector<std::string> missing;
-    for (const WindowData& w : programWindows("C:\\Quorlin")) {
-        if (!w.background.empty() && !listed.count(w.background)) missing.push_back(w.name + ": " + w.background);
-        for (const ControlData& c : w.controls)
-            for (const std::string& picture : c.pictures)
-                if (!listed.count(picture)) missing.push_back(w.name + "." + c.name + ": " + picture);
-    }
-    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
-}
-
-// A picture file of the assets folder as RGB bytes, row by row from the top.
+// A picture as RGB bytes, row by row from the top; no pixels when it cannot be read.
 struct Rgb {
     int width = 0, height = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels{nullptr, stbi_image_free};
+
+    bool white(int x, int y) const {
+        const stbi_uc* p = at(x, y);
+        return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
+    }
     // The face of a shaped window: a light pixel (every channel at least
     // 0xD0) that is not the white that is cut out; the rim is darker.
     bool face(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return false;
-        const stbi_uc* p = pixels.get() + 3 * (static_cast<size_t>(y) * width + x);
-        return p[0] >= 0xD0 && p[1] >= 0xD0 && p[2] >= 0xD0 && !(p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF);
+        const stbi_uc* p = at(x, y);
+        return p[0] >= 0xD0 && p[1] >= 0xD0 && p[2] >= 0xD0 && !white(x, y);
     }
+    const stbi_uc* at(int x, int y) const { return pixels.get() + 3 * (static_cast<size_t>(y) * width + x); }
 };
 
-Rgb readPng(const std::string& name) {
+Rgb readPicture(const std::string& file) {
     Rgb picture;
     int channels = 0;
-    std::string path = std::string(QL_SOURCE_DIR) + "/assets/" + name + ".png";
-    picture.pixels.reset(stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3));
+    picture.pixels.reset(stbi_load((assetsFolder + file).c_str(), &picture.width, &picture.height, &channels, 3));
     return picture;
 }
 
+}  // namespace
+
+TEST(Assets, TheCodesNamesAreTheListsAndEachHasItsFile) {
+    std::map<std::string, std::string> files = assetFiles();
+    std::set<std::string> inCode(std::begin(asset::all), std::end(asset::all));
+    std::set<std::string> inList;
+    for (const auto& [name, file] : files) {
+        inList.insert(name);
+        EXPECT_TRUE(std::ifstream(assetsFolder + file).good()) << file;
+    }
+    EXPECT_FALSE(inList.empty());
+    EXPECT_EQ(inCode, inList) << "asset_names.h and asset_names.txt differ: run assets/make-assets";
+}
+
+// As the real runtime, which finds no resource of another name.
+TEST(Assets, TheInMemoryRuntimeRefusesANameTheProgramDoesNotCarry) {
+    App a;
+    EXPECT_EQ(a.system.assetBytes(asset::chimeTune), "<asset:chimeTune>");
+    for (const char* name : {"", "chimetune", "chimeTune.mid", "alarmWindowShape ", "nonesuch"})
+        EXPECT_EQ(a.system.assetBytes(name), "") << name;
+}
+
+// Each picture the windows name is one of the program's, of the size of
+// what shows it: the window for its background, the control for its own.
+TEST(Assets, EveryPictureOfTheWindowDataIsCarriedAtItsSize) {
+    std::map<std::string, std::string> files = assetFiles();
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& where, const std::string& name, int width, int height) {
+        auto file = files.find(name);
+        if (file == files.end()) return faults.push_back(where + ": " + name + " is no asset");
+        Rgb picture = readPicture(file->second);
+        if (!picture.pixels) return faults.push_back(where + ": " + file->second + " cannot be read");
+        if (picture.width != width || picture.height != height)
+            faults.push_back(where + ": " + name + " is " + std::to_string(picture.width) + "x" +
+                             std::to_string(picture.height) + ", shown at " + std::to_string(width) + "x" +
+                             std::to_string(height));
+    };
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
+        if (!w.background.empty()) check(w.name, w.background, w.width, w.height);
+        for (const ControlData& c : w.controls)
+            for (const std::string& picture : c.pictures) check(w.name + "." + c.name, picture, c.width, c.height);
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
 // The alarm window takes its outline and its background from one picture:
-// every control must lie on the face, with room around it, never on the rim.
-TEST(Assets, TheShapedWindowsFaceHoldsEveryControlWithRoom) {
+// its white is cut out from the edges inward (a white pixel enclosed by the
+// outline would make a hole), the corners go, and every control lies on the
+// face with room around it, never on the rim.
+TEST(Assets, TheShapedWindowIsCutAtTheEdgesAndItsFaceHoldsEveryControlWithRoom) {
     const int room = 6;
     int shaped = 0;
     for (const WindowData& w : programWindows("C:\\Quorlin")) {
-        if (w.background != "alarmWindowShape") continue;
+        if (w.background != asset::alarmWindowShape) continue;
         ++shaped;
-        Rgb picture = readPng(w.background);
+        Rgb picture = readPicture(assetFiles()[w.background]);
         ASSERT_TRUE(picture.pixels) << w.background;
-        EXPECT_EQ(picture.width, w.width);
-        EXPECT_EQ(picture.height, w.height);
+        ASSERT_EQ(picture.width, w.width);
+        ASSERT_EQ(picture.height, w.height);
+        const int width = picture.width, height = picture.height;
+        std::vector<char> outside(static_cast<size_t>(width) * height);
+        std::vector<std::pair<int, int>> stack;
+        for (int x = 0; x < width; ++x) stack.insert(stack.end(), {{x, 0}, {x, height - 1}});
+        for (int y = 0; y < height; ++y) stack.insert(stack.end(), {{0, y}, {width - 1, y}});
+        while (!stack.empty()) {
+            auto [x, y] = stack.back();
+            stack.pop_back();
+            if (x < 0 || y < 0 || x >= width || y >= height || !picture.white(x, y) || outside[y * width + x]) continue;
+            outside[y * width + x] = 1;
+            stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+        int holes = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) holes += picture.white(x, y) && !outside[y * width + x];
+        EXPECT_EQ(holes, 0) << "white pixels enclosed by the outline";
+        for (auto [x, y] : {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
+            EXPECT_TRUE(picture.white(x, y)) << "the corner " << x << "," << y << " is not cut out";
         for (const ControlData& c : w.controls) {
             if (c.width == 0 || c.height == 0) continue;  // timers
             int off = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/start.h"
+#include "assets/asset_names.h"
 #include "platform/memory/memory_runtime.h"
 #include "platform/settings.h"
 
@@ -36,7 +37,7 @@ struct App {
     TempDir dir;
     memory::Machine machine;
     memory::MemoryUi ui{machine, programWindows(dir.path())};
-    memory::MemorySystem system{machine};
+    memory::MemorySystem system{machine, {std::begin(asset::all), std::end(asset::all)}};
     Program p{ui, system};
 
     App() {

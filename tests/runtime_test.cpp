@@ -45,7 +45,7 @@ std::vector<WindowData> orderWindows() {
 struct OrderApp {
     memory::Machine machine;
     memory::MemoryUi ui;
-    memory::MemorySystem system{machine};
+    memory::MemorySystem system{machine, {}};
     Program program{ui, system};
 
     explicit OrderApp(std::vector<WindowData> windows) : ui(machine, std::move(windows)) {

@@ -17,7 +17,7 @@ TEST(StartUp, FirstStartWithNoFile) {
     ASSERT_TRUE(r.ui.trayIcon());
     EXPECT_EQ(r.ui.trayIcon()->window, M);
     EXPECT_EQ(r.ui.trayIcon()->tip, "Quorlin电脑助手");
-    EXPECT_EQ(r.ui.trayIcon()->icon, r.system.assetBytes("programIcon"));
+    EXPECT_EQ(r.ui.trayIcon()->icon, r.system.assetBytes(asset::programIcon));
     EXPECT_TRUE(r.ui.isLoaded("ToolbarWindow"));
     EXPECT_EQ(r.ui.ownerOf("ToolbarWindow"), M);
     EXPECT_EQ(r.prop(M, "启动选择框", Prop::Ticked), 1);

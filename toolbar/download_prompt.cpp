@@ -2,6 +2,7 @@
 // not find. The launcher stores which one in `missingProgramKind` before it
 // opens the window, modal over the toolbar; "是" opens that program's page in
 // the default browser, "否" and the close button only close the window.
+#include "assets/asset_names.h"
 #include "core/addresses.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"
@@ -39,11 +40,11 @@ WindowData downloadPromptWindow() {
                  Frame::None,
                  "",
                  true,
-                 "downloadPromptBackground",
+                 asset::downloadPromptBackground,
                  {
                      control(Kind::TransparentLabel, titleLabel.control, "", 11, 3, 34, 16, "提示"),
                      control(Kind::PictureButton, closeButton.control, "", 341, 0, 24, 22)
-                         .withPictures({"downloadPromptClose", "downloadPromptCloseHot", "downloadPromptClosePressed"})
+                         .withPictures(asset::downloadPromptCloseStates)
                          .on(Event::Click, closeDownloadPrompt),
                      control(Kind::Label, promptLabel.control, "", 4, 23, 366, 121, downloadPromptText(1)),
                      control(Kind::Button, yesButton.control, "", 112, 154, 56, 24, "是").on(Event::Click, acceptDownload),

@@ -5,6 +5,7 @@
 // the slide; nothing of it is kept between runs.
 #include <cmath>
 
+#include "assets/asset_names.h"
 #include "shell/shell.h"
 #include "toolbar/names.h"
 #include "toolbar/toolbar.h"
@@ -21,9 +22,10 @@ constexpr int hiddenWatch = 100;   // ms: the pointer watch once the pointer has
 constexpr int strip = 2;           // pixel columns left on the screen when hidden
 constexpr double tolerance = 1e-7;
 
-ControlData pictureButton(const Ref& button, int top, const std::string& picture, Handler handler) {
+// A button's pictures: normal, pointer over it, pressed.
+ControlData pictureButton(const Ref& button, int top, const char* const (&pictures)[3], Handler handler) {
     return control(Kind::PictureButton, button.control, "", 4, top, 58, 50)
-        .withPictures({picture, picture + "Hot", picture + "Pressed"})
+        .withPictures(pictures)
         .on(Event::Click, handler);
 }
 
@@ -40,18 +42,18 @@ WindowData toolbarWindow() {
                  Frame::None,
                  "",
                  true,
-                 "toolbarBackground",
+                 asset::toolbarBackground,
                  {
-                     pictureButton(wordButton, 23, "toolbarWord", launchWord),
-                     pictureButton(excelButton, 73, "toolbarExcel", launchExcel),
-                     pictureButton(internetButton, 123, "toolbarInternet", launchInternetExplorer),
-                     pictureButton(qqButton, 174, "toolbarQq", launchQq),
-                     pictureButton(musicButton, 232, "toolbarMusic", launchMusicBox),
-                     pictureButton(videoButton, 283, "toolbarVideo", launchVideoPlayer),
-                     pictureButton(gamesButton, 333, "toolbarGames", openGamesWindowFromToolbar),
-                     pictureButton(alarmButton, 392, "toolbarAlarm", openAlarmWindowFromToolbar),
-                     pictureButton(shoppingButton, 444, "toolbarShopping", openShoppingWindowFromToolbar),
-                     pictureButton(moreButton, 496, "toolbarMore", openMainWindowFromToolbar),
+                     pictureButton(wordButton, 23, asset::toolbarWordStates, launchWord),
+                     pictureButton(excelButton, 73, asset::toolbarExcelStates, launchExcel),
+                     pictureButton(internetButton, 123, asset::toolbarInternetStates, launchInternetExplorer),
+                     pictureButton(qqButton, 174, asset::toolbarQqStates, launchQq),
+                     pictureButton(musicButton, 232, asset::toolbarMusicStates, launchMusicBox),
+                     pictureButton(videoButton, 283, asset::toolbarVideoStates, launchVideoPlayer),
+                     pictureButton(gamesButton, 333, asset::toolbarGamesStates, openGamesWindowFromToolbar),
+                     pictureButton(alarmButton, 392, asset::toolbarAlarmStates, openAlarmWindowFromToolbar),
+                     pictureButton(shoppingButton, 444, asset::toolbarShoppingStates, openShoppingWindowFromToolbar),
+                     pictureButton(moreButton, 496, asset::toolbarMoreStates, openMainWindowFromToolbar),
                      control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).on(Event::Tick, stepToolbarSlide),
                      control(Kind::Timer, watchTimer.control, "", 0, 0, 0, 0).on(Event::Tick, decideToolbarSlide),
                  },

@@ -1,6 +1,7 @@
 // The hardware and resource panel on the right of "常用设置": the CPU and disk
 // facts, written once at start, and the memory chart, CPU bar and percentage,
 // refreshed every 500 ms for the rest of the run.
+#include "assets/asset_names.h"
 #include "tools/names.h"
 #include "tools/tools.h"
 
@@ -18,7 +19,7 @@ std::vector<ControlData> hardwarePanelControls() {
         onPage(control(Kind::MultiLineEdit, hardwareText.control, tabs.control, 272, 67, 346, 129).withFont("宋体")),
         onPage(control(Kind::TransparentLabel, cpuUsageLabel.control, tabs.control, 274, 198, 56, 16, "CPU占用：")),
         onPage(control(Kind::UsageBar, cpuUsageBar.control, tabs.control, 336, 195, 233, 24)
-                   .withPictures({"usageBarEmpty", "usageBarFull"})),
+                   .withPictures({asset::usageBarEmpty, asset::usageBarFull})),
         onPage(control(Kind::TransparentLabel, cpuPercentLabel.control, tabs.control, 582, 202, 32, 13)),
         onPage(control(Kind::Chart, memoryChart.control, tabs.control, 272, 220, 346, 136, "物理内存占用情况")
                    .withItems({"已使用：", "可用内存："})

@@ -209,7 +209,9 @@ private:
 
 class MemorySystem : public System {
 public:
-    explicit MemorySystem(Machine& machine) : machine_(machine) {}
+    // `assetNames`: the assets the program carries; any other name is refused.
+    MemorySystem(Machine& machine, std::vector<std::string> assetNames)
+        : machine_(machine), assetNames_(std::move(assetNames)) {}
 
     // Clock
     DateTime now() override { return machine_.localNow(); }
@@ -247,7 +249,8 @@ public:
     void openUrl(const std::string& address) override;
     void shutdownSystem(ShutdownMode mode, bool forced) override;
     void runProgram(const std::string& program, bool wait) override;
-    // Assets: stand-ins "<asset:name>"
+    // Assets: stand-ins "<asset:name>"; nothing for a name the program does
+    // not carry, as the real runtime gives nothing for a missing resource.
     std::string assetBytes(const std::string& name) override;
 
     // What the test sets.
@@ -269,6 +272,7 @@ public:
 private:
     static std::string registryKey(RegistryRoot root, const std::string& path);
     Machine& machine_;
+    std::vector<std::string> assetNames_;
     struct Search {
         std::vector<std::string> names;
         size_t next = 0;

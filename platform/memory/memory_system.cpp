@@ -197,6 +197,9 @@ void MemorySystem::runProgram(const std::string& program, bool wait) {
     machine_.record("runProgram", {program, wait ? "wait" : "nowait"});
 }
 
-std::string MemorySystem::assetBytes(const std::string& name) { return "<asset:" + name + ">"; }
+std::string MemorySystem::assetBytes(const std::string& name) {
+    if (std::find(assetNames_.begin(), assetNames_.end(), name) == assetNames_.end()) return "";
+    return "<asset:" + name + ">";
+}
 
 }  // namespace ql::memory

@@ -1,5 +1,6 @@
 // The notification-area icon and the pop-up menus.
 #include "platform/tray_retry.h"
+#include "platform/win32/resource_ids.h"
 #include "platform/win32/text.h"
 #include "platform/win32/ui.h"
 
@@ -9,8 +10,9 @@ namespace {
 // The program's icon, from the exe's own icon resource, at the system's
 // small-icon size; none when the exe has no icon.
 Icon smallProgramIcon(HINSTANCE instance) {
-    return Icon(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR)));
+    return Icon(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(QL_PROGRAM_ICON), IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                              LR_DEFAULTCOLOR)));
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/win32/control_id.h"
+#include "platform/win32/resource_ids.h"
 #include "platform/win32/single_instance.h"
 #include "platform/tab_order.h"
 #include "platform/win32/text.h"
@@ -87,7 +88,7 @@ Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& as
     wc.lpfnWndProc = windowProc;
     wc.hInstance = instance_;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(1));
+    wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(QL_PROGRAM_ICON));
     if (!wc.hIcon) wc.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
     wc.lpszClassName = windowClass;
     RegisterClassExW(&wc);
