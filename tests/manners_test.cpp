@@ -462,4 +462,26 @@ TEST(TrayManners, ItGivesUpAfterFiveMinutes) {
     EXPECT_FALSE(a.ui.trayIcon().has_value());  // no tries left
 }
 
+// The rule both runtimes follow: the first refusal starts 150 retries, the
+// last refused one ends them, and a restarted shell starts them afresh.
+TEST(TrayManners, RetriesEndAfterTheLastAndStartAfreshWhenTheShellRestarts) {
+    TrayRetry retry;
+    EXPECT_FALSE(retry.started(true));
+    EXPECT_TRUE(retry.started(false));
+    for (int i = 1; i < trayRetryAttempts; ++i) ASSERT_TRUE(retry.retried(false)) << i;
+    EXPECT_FALSE(retry.retried(false));
+    EXPECT_TRUE(retry.started(false));
+    EXPECT_FALSE(retry.retried(true));
+
+    App a;
+    a.ui.refuseTrayIcon(1000);
+    a.start();
+    a.ui.advance(10 * 60000);
+    a.ui.refuseTrayIcon(1);
+    a.ui.restartShell();
+    EXPECT_FALSE(a.ui.trayIcon().has_value());
+    a.ui.advance(trayRetryIntervalMs);
+    EXPECT_TRUE(a.ui.trayIcon().has_value());
+}
+
 }  // namespace qltest

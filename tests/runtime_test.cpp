@@ -1,4 +1,5 @@
-// The in-memory runtime runs events in the order of the real message loop: a
+// Both runtimes run events in the order of the real message loop (the rules
+// are the event dispatcher's, tested here through the in-memory runtime): a
 // user event raised while a handler runs waits until that handler returns;
 // `created` and `destroyed` run at once, inside the call that causes them.
 #include "tests/harness.h"

@@ -3,7 +3,6 @@
 // events, and every system call recorded in order. Used by the tests.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dispatcher.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -39,11 +39,11 @@ struct Machine {
     DateTime localNow() const;
 };
 
-class MemoryUi : public Ui {
+class MemoryUi : public Ui, private EventSink {
 public:
     MemoryUi(Machine& machine, std::vector<WindowData> windows);
     ~MemoryUi() override;
-    void attach(Program& program) { program_ = &program; }
+    void attach(Program& program) { program_ = &program, dispatcher_.attach(program); }
 
     // --- Ui ---
     void loadStartWindow(const std::string& window) override;
@@ -102,7 +102,7 @@ public:
     bool changeStatusText(const std::string& window, const std::string& browser,
                           const std::optional<std::string>& text);
     // A key pressed in the active window (the one the user works in).
-    enum class Key { Tab, ShiftTab, Enter, Escape };
+    enum class Key { Tab, ShiftTab, Enter, Escape };  // Enter and Escape as buttonForKey says
     bool press(Key key);
     // A close request (Alt+F4, the system's close command) on the window:
     // what its close control does, else a framed window closes. True when
@@ -137,6 +137,8 @@ public:
     const std::vector<std::string>& messageBoxOwners() const { return messageBoxOwners_; }
     // The shell refuses the next `count` tries to put the tray icon up.
     void refuseTrayIcon(int count) { trayRefusals_ = count; }
+    // The shell restarted (TaskbarCreated): its icons are gone.
+    void restartShell();
     // Whether a window is kept above other windows.
     bool isTopmost(const std::string& window) const;
     std::string shapeOf(const std::string& window) const;
@@ -160,34 +162,23 @@ private:
     ControlState* find(const Ref& ref) const;
     ControlState& need(const Ref& ref) const;
     const WindowData* data(const std::string& window) const;
-    // Runs the handlers of an event at once when no handler is running (and
-    // always for `created` and `destroyed`, which the system sends at once);
-    // a user event raised while a handler runs waits in the queue until that
-    // handler has returned, as in the real message loop.
+    // Hands an event to the dispatcher, which runs it at once or queues it.
     void fire(WindowState* w, const ControlState* c, Event event);
     void fireWindow(WindowState* w, Event event);
-    void fireNow(WindowState* w, const std::string& control, Event event);
-    // Calls one handler on behalf of `window`: while it runs, user events
-    // wait in the queue and message boxes are raised over that window.
-    void runHandler(const std::string& window, const std::function<void()>& handler);
-    void settle();
-    void drainQueued();
+    // --- EventSink ---
+    void deliver(const QueuedEvent& event) override;
+    bool timerRuns(long long window, const std::string& timer) override;
+    void wake() override;
     bool usable(const std::string& window, const std::string& control);
     void paintPending();
     void activate(WindowState& w);
-    void tryTrayIcon();
+    bool tryTrayIcon();
+    void scheduleTrayRetry(bool again);
 
     Machine& machine_;
     std::vector<WindowData> windowData_;
     Program* program_ = nullptr;
-    struct Pending {
-        long long serial;     // of the window
-        std::string control;  // empty: the window itself
-        Event event;
-    };
-    std::deque<Pending> pending_;
-    int running_ = 0;  // handlers running, nested
-    bool draining_ = false;
+    EventDispatcher dispatcher_{*this};
     std::vector<std::unique_ptr<WindowState>> windows_;
     long long nextSerial_ = 1;
     std::string startWindow_;
@@ -199,11 +190,11 @@ private:
     int screenWidth_ = 1024, screenHeight_ = 768, pointerX_ = 0;
     bool browserReady_ = false;  // the browser's set-up has run
     std::optional<ScreenArea> workArea_;
-    std::vector<std::string> handlerWindows_;  // whose handlers run, innermost last
     std::vector<std::string> messageBoxOwners_;
     // The tray icon asked for but refused by the shell, and its retries.
     std::optional<TrayIcon> trayWanted_;
-    int trayRefusals_ = 0, trayAttemptsLeft_ = 0;
+    int trayRefusals_ = 0;
+    TrayRetry trayRetry_;
     long long trayRetryDue_ = -1;
 };
 

@@ -3,7 +3,6 @@
 
 #include "platform/memory/memory_runtime.h"
 #include "platform/tab_order.h"
-#include "platform/tray_retry.h"
 
 namespace ql::memory {
 
@@ -78,40 +77,40 @@ MemoryUi::ControlState& MemoryUi::need(const Ref& ref) const {
 }
 
 void MemoryUi::fire(WindowState* w, const ControlState* c, Event event) {
-    if (!program_ || !w) return;
-    std::string control = c ? c->data->name : "";
-    if (running_ > 0 && event != Event::Created && event != Event::Destroyed) {
-        pending_.push_back({w->serial, std::move(control), event});
-        return;
+    if (!program_ || !w || ended_) return;
+    QueuedEvent e;
+    e.what = c ? QueuedEvent::What::Control : QueuedEvent::What::Window;
+    e.window = w->serial;
+    e.control = c ? c->data->name : "";
+    e.event = event;
+    dispatcher_.raise(std::move(e));
+}
+
+void MemoryUi::deliver(const QueuedEvent& e) {
+    WindowState* w = find(e.window);
+    if (!w) return;
+    switch (e.what) {
+        case QueuedEvent::What::Control:
+            if (ControlState* c = find(Ref{w->data->name, e.control}))
+                dispatcher_.runHandlers(e, c->data->events);  // window data outlives the window
+            break;
+        case QueuedEvent::What::Window: dispatcher_.runHandlers(e, w->data->events); break;
+        case QueuedEvent::What::Tray: dispatcher_.runTrayHandler(e, w->data->trayHandler); break;
+        case QueuedEvent::What::Close: destroyWindow(w->data->name); break;
     }
-    fireNow(w, control, event);
 }
 
-void MemoryUi::fireNow(WindowState* w, const std::string& control, Event event) {
-    const std::vector<Binding>* events = &w->data->events;
-    if (!control.empty()) {
-        ControlState* c = find(Ref{w->data->name, control});
-        if (!c) return;
-        events = &c->data->events;  // window data outlives the window
-    }
-    std::string window = w->data->name;
-    for (const auto& b : *events)
-        if (b.event == event) runHandler(window, [&] { b.handler(*program_); });
-    settle();
+bool MemoryUi::timerRuns(long long window, const std::string& timer) {
+    WindowState* w = find(window);
+    ControlState* c = w ? find(Ref{w->data->name, timer}) : nullptr;
+    return c && c->due >= 0;
 }
 
-void MemoryUi::runHandler(const std::string& window, const std::function<void()>& handler) {
-    ++running_;
-    handlerWindows_.push_back(window);
-    handler();
-    handlerWindows_.pop_back();
-    --running_;
-}
-
-// Once no handler runs, the user events that waited run, then the screen is painted.
-void MemoryUi::settle() {
-    if (running_ == 0) drainQueued();
-    if (running_ == 0) paintPending();
+// The message loop's turn: the events that waited run, then, once none is
+// left to run, the screen is painted.
+void MemoryUi::wake() {
+    dispatcher_.drain();
+    if (dispatcher_.atMessageLoop() && !dispatcher_.anyRunnable()) paintPending();
 }
 
 // The message loop paints once no handler runs.
@@ -121,18 +120,6 @@ void MemoryUi::paintPending() {
         for (auto& c : w->controls)
             if (c.dirty) c.paintedCaption = c.texts[Prop::Caption], c.dirty = false;
     }
-}
-
-void MemoryUi::drainQueued() {
-    if (draining_) return;  // the outer drain goes on with the rest
-    draining_ = true;
-    while (!pending_.empty() && !ended_) {
-        Pending e = std::move(pending_.front());
-        pending_.pop_front();
-        if (WindowState* w = find(e.serial)) fireNow(w, e.control, e.event);
-    }
-    if (ended_) pending_.clear();
-    draining_ = false;
 }
 
 void MemoryUi::fireWindow(WindowState* w, Event event) { fire(w, nullptr, event); }
@@ -189,7 +176,7 @@ void MemoryUi::loadWindow(const std::string& window, const std::string& owner, b
     fireWindow(raw, Event::Created);
     if ((raw = find(serial)) && d->visible) {
         raw->visible = 1;
-        if (running_ == 0) paintPending();
+        if (!dispatcher_.running()) paintPending();
         if (!d->withoutFocus) activate(*raw);
     }
 }
@@ -230,10 +217,11 @@ void MemoryUi::destroyWindow(const std::string& window) {
     if (openMenu_ && window == startWindow_) openMenu_.reset();
     if (window == startWindow_) {
         ended_ = true;
+        dispatcher_.end();
         windows_.clear();
         tray_.reset();  // the runtime takes the icon down when the program ends
         trayWanted_.reset();
-        trayRetryDue_ = -1;
+        scheduleTrayRetry(false);
     }
 }
 
@@ -304,7 +292,7 @@ void MemoryUi::writeText(const Ref& ref, Prop prop, const std::string& value) {
         // A label written by a running handler is painted at once, so that
         // a progress text shows while the slow work runs.
         bool label = c.data->kind == Kind::Label || c.data->kind == Kind::TransparentLabel;
-        if (running_ == 0 || label) c.paintedCaption = value, c.dirty = false;
+        if (!dispatcher_.running() || label) c.paintedCaption = value, c.dirty = false;
         else c.dirty = true;
     }
     if (prop == Prop::Address) machine_.record("navigate", {ref.control, value});
@@ -318,7 +306,8 @@ void MemoryUi::writeReal(const Ref& ref, Prop prop, double value) {
 double MemoryUi::chartValue(const Ref& chart, int item) { return need(chart).itemValues[item]; }
 
 void MemoryUi::messageBox(const std::string& text, int flags, const std::string& title) {
-    messageBoxOwners_.push_back(handlerWindows_.empty() ? "" : handlerWindows_.back());
+    WindowState* owner = find(dispatcher_.innermostWindow());
+    messageBoxOwners_.push_back(owner ? owner->data->name : "");
     machine_.record("messageBox", {text, std::to_string(flags), title});
 }
 
@@ -346,25 +335,33 @@ void MemoryUi::moveAndResize(const Ref& ref, std::optional<int> left, std::optio
 void MemoryUi::setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) {
     machine_.record("setTrayIcon", {window, icon, tip});
     trayWanted_ = TrayIcon{window, icon, tip};
-    trayAttemptsLeft_ = trayRetryAttempts;
-    tryTrayIcon();
+    scheduleTrayRetry(trayRetry_.started(tryTrayIcon()));
 }
 
-// Puts the wanted icon up; when the shell refuses, tries again later.
-void MemoryUi::tryTrayIcon() {
-    trayRetryDue_ = -1;
-    if (!trayWanted_) return;
+// Puts the wanted icon up; false when the shell refuses it.
+bool MemoryUi::tryTrayIcon() {
+    if (!trayWanted_) return false;
     if (trayRefusals_ > 0) {
         --trayRefusals_;
-        if (trayAttemptsLeft_-- > 0) trayRetryDue_ = machine_.nowMs + trayRetryIntervalMs;
-        return;
+        return false;
     }
     tray_ = trayWanted_;
+    return true;
+}
+
+void MemoryUi::scheduleTrayRetry(bool again) {
+    if (!again) trayRetry_.stop();
+    trayRetryDue_ = again ? machine_.nowMs + trayRetryIntervalMs : -1;
+}
+
+void MemoryUi::restartShell() {
+    tray_.reset();
+    if (trayWanted_) scheduleTrayRetry(trayRetry_.started(tryTrayIcon()));
 }
 
 void MemoryUi::setTrayIcon(const std::string& window) {
     machine_.record("setTrayIcon", {window});
-    if (trayWanted_ && trayWanted_->window == window) trayWanted_.reset(), trayRetryDue_ = -1;
+    if (trayWanted_ && trayWanted_->window == window) trayWanted_.reset(), scheduleTrayRetry(false);
     if (tray_ && tray_->window == window) tray_.reset();
 }
 
@@ -455,7 +452,7 @@ void MemoryUi::advance(long long ms) {
                     best = &c, bestWindow = w.get();
         if (trayRetryDue_ >= 0 && trayRetryDue_ <= target && (!best || trayRetryDue_ <= best->due)) {
             machine_.nowMs = trayRetryDue_;
-            tryTrayIcon();
+            scheduleTrayRetry(trayRetry_.retried(tryTrayIcon()));
             continue;
         }
         if (!best) break;
@@ -463,7 +460,8 @@ void MemoryUi::advance(long long ms) {
         best->due += best->ints[Prop::Interval];
         fire(bestWindow, best, Event::Tick);
     }
-    machine_.nowMs = target;
+    // A test that let time pass inside a box may already stand later.
+    machine_.nowMs = std::max(machine_.nowMs, target);
 }
 
 bool MemoryUi::usable(const std::string& window, const std::string& control) {
@@ -471,6 +469,7 @@ bool MemoryUi::usable(const std::string& window, const std::string& control) {
     if (!w || !w->visible || ended_) return false;
     for (const auto& o : windows_)  // a modal window shuts out its owner
         if (o->modal && o->owner == window) return false;
+    if (dispatcher_.modalOver(w->serial)) return false;  // and so does a box raised over it
     if (control.empty()) return true;
     ControlState* c = find(Ref{window, control});
     if (!c || c->ints[Prop::Disabled] || !c->ints[Prop::Visible]) return false;
@@ -549,8 +548,11 @@ bool MemoryUi::selectListItem(const std::string& window, const std::string& list
 void MemoryUi::trayEvent(const std::string& window, int code) {
     WindowState* w = find(window);
     if (!w || !program_ || !w->data->trayHandler || ended_) return;
-    runHandler(window, [&] { w->data->trayHandler(*program_, static_cast<TrayCode>(code)); });
-    settle();
+    QueuedEvent e;
+    e.what = QueuedEvent::What::Tray;
+    e.window = w->serial;
+    e.code = code;
+    dispatcher_.raise(std::move(e));
 }
 
 void MemoryUi::mouseMoved(const std::string& window) {
@@ -624,17 +626,11 @@ bool MemoryUi::press(Key key) {
             }
             return false;
         }
-        case Key::Enter: {
-            // The focused button, else the window's default one.
-            ControlState* c = current.empty() ? nullptr : find(Ref{window, current});
-            bool onButton = c && (c->data->kind == Kind::Button || c->data->kind == Kind::PictureButton);
-            std::string button = onButton ? current : w->data->defaultButton;
-            if (button.empty() || !usable(window, button)) return false;
-            fire(w, &need(Ref{window, button}), Event::Click);
-            return true;
-        }
+        case Key::Enter:
         case Key::Escape: {
-            const std::string& button = w->data->cancelButton;
+            ControlState* c = current.empty() ? nullptr : find(Ref{window, current});
+            std::string button = buttonForKey(key == Key::Enter ? DialogKey::Enter : DialogKey::Escape, *w->data,
+                                              c ? c->data : nullptr);
             if (button.empty() || !usable(window, button)) return false;
             fire(w, &need(Ref{window, button}), Event::Click);
             return true;

@@ -1,5 +1,4 @@
 // The notification-area icon and the pop-up menus.
-#include "platform/tray_retry.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/text.h"
 #include "platform/win32/ui.h"
@@ -38,9 +37,8 @@ bool Win32Ui::addTray(WindowRec& w, DWORD message) {
 }
 
 void Win32Ui::addTrayOrRetry(WindowRec& w, DWORD message) {
-    if (addTray(w, message)) return;
-    w.trayAttemptsLeft = trayRetryAttempts;
-    SetTimer(w.hwnd, trayRetryTimer, trayRetryIntervalMs, nullptr);
+    if (w.trayRetry.started(addTray(w, message))) SetTimer(w.hwnd, trayRetryTimer, trayRetryIntervalMs, nullptr);
+    else KillTimer(w.hwnd, trayRetryTimer);
 }
 
 // The shell refused the icon (busy at log-on, or not started yet): try again
@@ -48,12 +46,10 @@ void Win32Ui::addTrayOrRetry(WindowRec& w, DWORD message) {
 // A refusal can also be a time-out after the icon went up, so each retry
 // asks to change the icon first and adds it only when there is none.
 void Win32Ui::retryTray(WindowRec& w) {
-    if (!w.trayUp || w.trayAttemptsLeft <= 0 || addTray(w, NIM_MODIFY)) {
+    if (!w.trayUp || !w.trayRetry.retrying() || !w.trayRetry.retried(addTray(w, NIM_MODIFY))) {
         KillTimer(w.hwnd, trayRetryTimer);
-        w.trayAttemptsLeft = 0;
-        return;
+        w.trayRetry.stop();
     }
-    --w.trayAttemptsLeft;
 }
 
 void Win32Ui::removeTray(WindowRec& w) {
@@ -64,7 +60,7 @@ void Win32Ui::removeTray(WindowRec& w) {
     nid.uID = 1;
     Shell_NotifyIconW(NIM_DELETE, &nid);
     KillTimer(w.hwnd, trayRetryTimer);
-    w.trayAttemptsLeft = 0;
+    w.trayRetry.stop();
     w.trayUp = false;
     w.trayIcon.reset();
 }

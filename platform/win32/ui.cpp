@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <deque>
 
 #include "platform/win32/control_id.h"
 #include "platform/win32/resource_ids.h"
@@ -54,22 +53,6 @@ RECT visibleRect(HWND hwnd) {
 }
 }  // namespace
 
-struct Win32Ui::Pending {
-    enum What { ControlEvent, WindowEvent, Tray, Close } what;
-    long long serial;
-    std::string control;
-    Event event;
-    int code;
-    std::optional<POINT> anchor = std::nullopt;  // of a tray event
-};
-
-struct Win32Ui::Queue {
-    HWND dispatcher = nullptr;  // a message-only window that runs queued events
-    std::deque<Pending> pending;
-    bool drainPosted = false;
-    std::vector<long long> running;  // windows whose handlers run, innermost last
-};
-
 // A change made by the program's own code: Win32's notifications about it
 // raise no event.
 struct Win32Ui::Writing {
@@ -81,7 +64,7 @@ struct Win32Ui::Writing {
 };
 
 Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& assets)
-    : instance_(instance), windowData_(std::move(windows)), assets_(assets), queue_(std::make_unique<Queue>()) {
+    : instance_(instance), windowData_(std::move(windows)), assets_(assets) {
     registerCommonControls();  // before the first window and its controls
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -99,9 +82,9 @@ Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& as
     dc.hInstance = instance_;
     dc.lpszClassName = dispatcherClass;
     RegisterClassExW(&dc);
-    queue_->dispatcher = CreateWindowExW(0, dispatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
-    if (!queue_->dispatcher) debugFailure("window not created: the event dispatcher", GetLastError());
-    SetWindowLongPtrW(queue_->dispatcher, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    dispatcherWindow_ = CreateWindowExW(0, dispatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
+    if (!dispatcherWindow_) debugFailure("window not created: the event dispatcher", GetLastError());
+    SetWindowLongPtrW(dispatcherWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     showRequest_ = showRequestMessage();
@@ -109,7 +92,7 @@ Win32Ui::Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& as
 
 Win32Ui::~Win32Ui() {
     endProgram();
-    if (queue_->dispatcher) DestroyWindow(queue_->dispatcher);
+    if (dispatcherWindow_) DestroyWindow(dispatcherWindow_);
 }
 
 const WindowData* Win32Ui::data(const std::string& window) const {
@@ -155,87 +138,72 @@ const Picture& WindowRec::picture(Win32Ui& runtime, const std::string& name) {
 
 // --- events ---
 
-void Win32Ui::fireNow(WindowRec* window, const std::string& control, Event event) {
-    if (!program_ || !window) return;
-    const std::vector<Binding>* events = &window->data->events;
-    if (!control.empty()) {
-        Control* c = window->find(control);
-        if (!c) return;
-        events = &c->data.events;
-    }
-    long long serial = window->serial;
-    for (const Binding& b : *events) {
-        if (b.event != event) continue;
-        queue_->running.push_back(serial);
-        b.handler(*program_);
-        queue_->running.pop_back();
-    }
-    if (queue_->running.empty() && !queue_->pending.empty() && !queue_->drainPosted && queue_->dispatcher) {
-        queue_->drainPosted = PostMessageW(queue_->dispatcher, drainEventsMessage, 0, 0) != 0;
-    }
-}
-
-void Win32Ui::queue(Pending event) {
-    if (ended_ || !program_) return;
-    // A tick, a move or a resize already waiting stands for this one too.
-    if (event.what != Pending::Close && event.what != Pending::Tray &&
-        (event.event == Event::Tick || event.event == Event::MouseMoved || event.event == Event::Resized)) {
-        for (const Pending& p : queue_->pending)
-            if (p.what == event.what && p.serial == event.serial && p.control == event.control && p.event == event.event)
-                return;
-    }
-    queue_->pending.push_back(std::move(event));
-    if (!queue_->drainPosted && queue_->dispatcher) queue_->drainPosted = PostMessageW(queue_->dispatcher, drainEventsMessage, 0, 0) != 0;
-}
-
+// The events of our windows, raised from their window procedures, run from
+// the dispatcher window's message: never inside the procedure that saw them.
 void Win32Ui::raise(const WindowRec& window, const std::string& control, Event event) {
-    queue({control.empty() ? Pending::WindowEvent : Pending::ControlEvent, window.serial, control, event, 0});
+    if (program_) dispatcher_.post(eventOf(window.serial, control, event));
 }
 
 void Win32Ui::tick(WindowRec& window, const std::string& timer) {
     // A timer ticks from the window's own procedure, where nothing of the
-    // timer is used after its handler: with no handler running and none
-    // waiting, the tick runs at once (the common case, every second).
-    if (!queue_->running.empty() || !queue_->pending.empty() || ended_) return raise(window, timer, Event::Tick);
-    fireNow(&window, timer, Event::Tick);
+    // timer is used after its handler: when it may run now, it runs at once
+    // (the common case, every second), without a message to the dispatcher.
+    if (program_) dispatcher_.raise(eventOf(window.serial, timer, Event::Tick));
 }
 
 void Win32Ui::raiseTray(const WindowRec& window, int code, std::optional<POINT> anchor) {
-    queue({Pending::Tray, window.serial, "", Event::Click, code, anchor});
+    if (!program_) return;
+    QueuedEvent e;
+    e.what = QueuedEvent::What::Tray;
+    e.window = window.serial;
+    e.code = code;
+    if (anchor) e.anchor = std::make_pair(static_cast<int>(anchor->x), static_cast<int>(anchor->y));
+    dispatcher_.post(std::move(e));
 }
 
-void Win32Ui::raiseClose(const WindowRec& window) { queue({Pending::Close, window.serial, "", Event::Destroyed, 0}); }
+void Win32Ui::raiseClose(const WindowRec& window) {
+    if (!program_) return;
+    QueuedEvent e;
+    e.what = QueuedEvent::What::Close;
+    e.window = window.serial;
+    e.event = Event::Destroyed;
+    dispatcher_.post(std::move(e));
+}
 
 void Win32Ui::drainQueued() {
-    queue_->drainPosted = false;
-    // Inside a handler (a message box or a menu runs its own loop): the
-    // events wait until that handler has returned.
-    if (!queue_->running.empty()) return;
-    while (!queue_->pending.empty() && !ended_) {
-        Pending e = std::move(queue_->pending.front());
-        queue_->pending.pop_front();
-        WindowRec* w = find(e.serial);
-        if (!w) continue;
-        switch (e.what) {
-            case Pending::Tray:
-                if (w->data->trayHandler && program_) {
-                    queue_->running.push_back(e.serial);
-                    menuAnchor_ = e.anchor;
-                    w->data->trayHandler(*program_, static_cast<TrayCode>(e.code));
-                    menuAnchor_.reset();
-                    queue_->running.pop_back();
-                }
-                break;
-            case Pending::Close: destroyWindow(w->data->name); break;
-            case Pending::WindowEvent: fireNow(w, "", e.event); break;
-            case Pending::ControlEvent: {
-                Control* c = w->find(e.control);
-                int interval = 0;
-                if (!c || (e.event == Event::Tick && (!c->readInt(Prop::Interval, interval) || interval <= 0))) break;
-                fireNow(w, e.control, e.event);
-                break;
-            }
+    drainPosted_ = false;
+    dispatcher_.drain();
+}
+
+void Win32Ui::wake() {
+    if (drainPosted_ || !dispatcherWindow_ || !dispatcher_.anyRunnable()) return;
+    drainPosted_ = PostMessageW(dispatcherWindow_, drainEventsMessage, 0, 0) != 0;
+}
+
+bool Win32Ui::timerRuns(long long window, const std::string& timer) {
+    WindowRec* w = find(window);
+    Control* c = w ? w->find(timer) : nullptr;
+    int interval = 0;
+    return c && c->readInt(Prop::Interval, interval) && interval > 0;
+}
+
+void Win32Ui::deliver(const QueuedEvent& e) {
+    WindowRec* w = find(e.window);
+    if (!w) return;
+    switch (e.what) {
+        case QueuedEvent::What::Control:
+            if (Control* c = w->find(e.control)) dispatcher_.runHandlers(e, c->data.events);
+            break;
+        case QueuedEvent::What::Window: dispatcher_.runHandlers(e, w->data->events); break;
+        case QueuedEvent::What::Tray: {
+            std::optional<POINT> previous = menuAnchor_;
+            menuAnchor_.reset();
+            if (e.anchor) menuAnchor_ = POINT{e.anchor->first, e.anchor->second};
+            dispatcher_.runTrayHandler(e, w->data->trayHandler);
+            menuAnchor_ = previous;
+            break;
         }
+        case QueuedEvent::What::Close: destroyWindow(w->data->name); break;
     }
 }
 
@@ -324,7 +292,7 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
             if (def->hwnd) SendMessageW(def->hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     }
     long long serial = raw->serial;
-    fireNow(raw, "", Event::Created);
+    dispatcher_.raise(eventOf(serial, "", Event::Created));  // at once, as the system sends it
     if ((raw = find(serial)) && d->visible) {
         Writing writing(*this);
         if (d->withoutFocus) {
@@ -353,7 +321,7 @@ void Win32Ui::destroyWindow(const std::string& window) {
         destroyWindow(owned);
     }
     if (!(w = find(serial))) return;
-    fireNow(w, "", Event::Destroyed);
+    dispatcher_.raise(eventOf(serial, "", Event::Destroyed));  // at once
     if (!(w = find(serial))) return;
     {
         Writing writing(*this);
@@ -371,7 +339,7 @@ void Win32Ui::destroyWindow(const std::string& window) {
 void Win32Ui::endProgram() {
     if (ended_) return;
     ended_ = true;
-    queue_->pending.clear();
+    dispatcher_.end();
     Writing writing(*this);
     while (!windows_.empty()) {
         WindowRec& w = *windows_.back();
@@ -443,17 +411,15 @@ void Win32Ui::pressButton(WindowRec& w, const std::string& button) {
 LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case DM_GETDEFID: {
-            // Enter presses the focused button, else the window's default one.
+            // The button Enter presses, for the dialog manager.
             Control* focused = controlHolding(w, GetFocus());
-            if (focused && (focused->data.kind == Kind::Button || focused->data.kind == Kind::PictureButton))
-                return MAKELRESULT(focused->id, DC_HASDEFID);
-            Control* def = w.data->defaultButton.empty() ? nullptr : w.find(w.data->defaultButton);
-            return def ? MAKELRESULT(def->id, DC_HASDEFID) : 0;
+            Control* button = w.find(buttonForKey(DialogKey::Enter, *w.data, focused ? &focused->data : nullptr));
+            return button ? MAKELRESULT(button->id, DC_HASDEFID) : 0;
         }
         case WM_COMMAND: {
             // Esc (and Enter with no default button) from the dialog manager.
             if (LOWORD(wParam) == IDCANCEL && !w.byId(IDCANCEL)) {
-                pressButton(w, w.data->cancelButton);
+                pressButton(w, buttonForKey(DialogKey::Escape, *w.data, nullptr));
                 return 0;
             }
             if (LOWORD(wParam) == IDOK && !w.byId(IDOK)) return 0;
@@ -754,7 +720,7 @@ void Win32Ui::writeText(const Ref& ref, Prop prop, const std::string& value) {
         // jobs) would leave it unpainted until it returns: paint it now.
         // This sends the label its paint message alone; no other event runs.
         bool label = c->data.kind == Kind::Label || c->data.kind == Kind::TransparentLabel;
-        if (label && !queue_->running.empty()) UpdateWindow(c->hwnd);
+        if (label && dispatcher_.running()) UpdateWindow(c->hwnd);
     }
 }
 
@@ -800,9 +766,8 @@ void Win32Ui::messageBox(const std::string& text, int flags, const std::string& 
     // Over the window whose handler raised it, when that window shows;
     // otherwise in the middle of the screen, as before.
     WindowRec* ownerRec = nullptr;
-    if (!queue_->running.empty())
-        if (WindowRec* w = find(queue_->running.back()))
-            if (IsWindowVisible(w->hwnd) && !w->boxHook) ownerRec = w;
+    if (WindowRec* w = find(dispatcher_.innermostWindow()))
+        if (IsWindowVisible(w->hwnd) && !w->boxHook) ownerRec = w;
     HWND owner = ownerRec ? ownerRec->hwnd : nullptr;
     UINT style = MB_OK | MB_SETFOREGROUND | (owner ? MB_APPLMODAL : MB_TASKMODAL);
     long long serial = ownerRec ? ownerRec->serial : 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/dispatcher.h"
 #include "platform/win32/api.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/handles.h"
@@ -35,7 +36,7 @@ struct WindowRec {
     bool trayUp = false;
     Icon trayIcon;
     bool trayVersion4 = false;  // the shell sends version-4 notifications
-    int trayAttemptsLeft = 0;   // retries of an icon the shell refused
+    TrayRetry trayRetry;        // of an icon the shell refused
     std::wstring trayTip;
     HMENU openMenu = nullptr;
     HHOOK boxHook = nullptr;  // while a message box it raised has not shown yet
@@ -46,11 +47,11 @@ struct WindowRec {
     const Picture& picture(Win32Ui& ui, const std::string& name);
 };
 
-class Win32Ui : public Ui {
+class Win32Ui : public Ui, private EventSink {
 public:
     Win32Ui(HINSTANCE instance, std::vector<WindowData> windows, Assets& assets);
     ~Win32Ui() override;
-    void attach(Program& program) { program_ = &program; }
+    void attach(Program& program) { program_ = &program, dispatcher_.attach(program); }
     // Runs until the start window is destroyed; gives the exit code.
     int runMessageLoop();
 
@@ -96,8 +97,8 @@ public:
     void raiseTray(const WindowRec& window, int code, std::optional<POINT> anchor);
     // A timer's tick (from WM_TIMER of its window).
     void tick(WindowRec& window, const std::string& timer);
-    // Runs the queued events (from the message posted to the dispatcher
-    // window; inside a handler it leaves them for later).
+    // Runs the queued events that may run now (from the message posted to
+    // the dispatcher window).
     void drainQueued();
     // The user closes a window through its system frame.
     void raiseClose(const WindowRec& window);
@@ -116,16 +117,16 @@ public:
     bool tabKey(const MSG& msg);
 
 private:
-    struct Pending;  // a queued event
-    struct Queue;    // the queued events and the window that runs them
     struct Writing;  // marks a change made by the program's code
 
     WindowRec* find(const std::string& window) const;
     WindowRec* find(long long serial) const;
     Control* find(const Ref& ref) const;
     const WindowData* data(const std::string& window) const;
-    void fireNow(WindowRec* window, const std::string& control, Event event);
-    void queue(Pending event);
+    // --- EventSink ---
+    void deliver(const QueuedEvent& event) override;
+    bool timerRuns(long long window, const std::string& timer) override;
+    void wake() override;
     void removeTray(WindowRec& window);
     bool addTray(WindowRec& window, DWORD message);
     // addTray; when the shell refuses, retryTray tries again every little while.
@@ -150,7 +151,9 @@ private:
     long long nextSerial_ = 1;
     std::string startWindow_;
     bool ended_ = false;
-    std::unique_ptr<Queue> queue_;
+    EventDispatcher dispatcher_{*this};
+    HWND dispatcherWindow_ = nullptr;  // a message-only window that drains the queue
+    bool drainPosted_ = false;
     int codeWriting_ = 0;
     UINT taskbarCreated_ = 0;
     UINT showRequest_ = 0;  // a second start asks for the main window
