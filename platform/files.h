@@ -2,6 +2,7 @@
 // (used by the settings file), and the file search of the cleaning jobs.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace ql {
@@ -32,6 +33,14 @@ constexpr FileMask operator|(FileMask a, FileMask b) {
 }
 constexpr bool operator&(FileMask mask, FileMask bit) { return (static_cast<int>(mask) & static_cast<int>(bit)) != 0; }
 
+// An open search of a folder's names; it is closed when it goes.
+class FileSearch {
+public:
+    virtual ~FileSearch() = default;
+    // The next name found; the empty text when none is left.
+    virtual std::string next() = 0;
+};
+
 class Files {
 public:
     virtual ~Files() = default;
@@ -46,11 +55,10 @@ public:
     // it is there afterwards.
     virtual bool makeFolder(const std::string& folder) = 0;
     virtual std::string exeFileName() = 0;
-    // First match of `pattern` whose attributes fit `mask` (no directories
-    // unless Directory is in the mask); an empty pattern gives the next match
-    // of the search in `state`. The empty text when none is left.
-    virtual std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) = 0;
-    virtual void endFileSearch(int& state) = 0;
+    // Opens a search of the names that match `pattern` (a folder and a
+    // wildcard name, C:\Windows\Prefetch\*.*) and whose attributes fit
+    // `mask` (no directories unless Directory is in the mask). Never null.
+    virtual std::unique_ptr<FileSearch> findFiles(const std::string& pattern, FileMask mask) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
     // The Windows directory; the empty text when it cannot be had.
     virtual std::string GetWindowsDirectoryA() = 0;

@@ -163,8 +163,8 @@ void tickOnly(Shown& a, std::vector<int> items) {
 std::vector<std::string> cleanWatchingLabel(Shown& a) {
     std::vector<std::string> seen;
     a.machine.onRecord = [&](const memory::Call& c) {
-        if (c.name == "deleteJunkFiles" || c.name == "clearHistory" || c.name == "findFile" ||
-            c.name == "deleteFile" || c.name == "messageBox" || c.name == "endFileSearch")
+        if (c.name == "deleteJunkFiles" || c.name == "clearHistory" || c.name == "findFiles" ||
+            c.name == "nextFile" || c.name == "deleteFile" || c.name == "messageBox" || c.name == "endFileSearch")
             seen.push_back(c.str() + " @" + a.text(main, "提示透明标签", Prop::Caption));
     };
     EXPECT_TRUE(a.ui.click(main, "清除按钮"));
@@ -181,7 +181,8 @@ TEST(JunkCleaning, AllJobsInTheirOrderEachAfterItsText) {
         "deleteJunkFiles(0) @正在删除系统临时文件……",
         "deleteJunkFiles(1) @正在删除上网临时文件……",
         "deleteJunkFiles(2) @正在清空回收站……",
-        "findFile(" + prefetch + "*.*,39,0) @正在删除windows预读文件……",
+        "findFiles(" + prefetch + "*.*,39) @正在删除windows预读文件……",
+        "nextFile(1) @正在删除windows预读文件……",
         "clearHistory(9) @正在清除上网痕迹……",
         "clearHistory(0) @正在清除上网痕迹……",
         "clearHistory(1) @正在清除上网痕迹……",
@@ -215,7 +216,7 @@ TEST(JunkCleaning, OnlyOneJobTicked) {
         a.clearCalls();
         ASSERT_TRUE(a.ui.click(main, "清除按钮"));
         std::vector<std::string> expected = row.calls;
-        expected.insert(expected.end(), {"messageBox(清除完毕！,0,提示)", "endFileSearch(0)"});
+        expected.push_back("messageBox(清除完毕！,0,提示)");
         EXPECT_EQ(a.calls(), expected);
     }
 }
@@ -226,7 +227,7 @@ TEST(JunkCleaning, NothingTicked) {
     a.ui.writeText({main, "提示透明标签"}, Prop::Caption, "x");
     a.clearCalls();
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));
-    EXPECT_EQ(a.calls(), (std::vector<std::string>{"messageBox(清除完毕！,0,提示)", "endFileSearch(0)"}));
+    EXPECT_EQ(a.calls(), (std::vector<std::string>{"messageBox(清除完毕！,0,提示)"}));
     EXPECT_EQ(a.text(main, "提示透明标签", Prop::Caption), "");
 }
 
@@ -259,11 +260,12 @@ TEST(JunkCleaning, PrefetchFilesOnly) {
     EXPECT_EQ(fileBytes(outsideFile), "d");
     EXPECT_EQ(fileBytes((prefetch / "ReadyBoot" / "Trace1.fx").string()), "c");
     EXPECT_TRUE(fs::is_symlink(prefetch / "linkdir"));
-    // The search runs on with the same state and is ended only after the box.
-    auto calls = a.calls({"findFile", "messageBox", "endFileSearch"});
-    EXPECT_EQ(calls, (std::vector<std::string>{"findFile(" + base + "*.*,39,0)", "findFile(,39,0)",
-                                               "findFile(,39,0)", "findFile(,39,0)",
-                                               "messageBox(清除完毕！,0,提示)", "endFileSearch(1)"}));
+    // One search, asked for each name until none is left, and closed only
+    // after the box.
+    auto calls = a.calls({"findFiles", "nextFile", "messageBox", "endFileSearch"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"findFiles(" + base + "*.*,39)", "nextFile(1)", "nextFile(1)",
+                                               "nextFile(1)", "nextFile(1)", "messageBox(清除完毕！,0,提示)",
+                                               "endFileSearch(1)"}));
 }
 
 TEST(JunkCleaning, MissingPrefetchFolderDeletesNothing) {
@@ -272,7 +274,9 @@ TEST(JunkCleaning, MissingPrefetchFolderDeletesNothing) {
     a.clearCalls();
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));
     EXPECT_TRUE(a.calls({"deleteFile"}).empty());
-    EXPECT_EQ(a.calls({"findFile", "messageBox"}).size(), 2u);
+    EXPECT_EQ(a.calls({"findFiles", "nextFile", "messageBox", "endFileSearch"}),
+              (std::vector<std::string>{"findFiles(" + a.system.windowsDirectory_ + "\\Prefetch\\*.*,39)",
+                                        "nextFile(1)", "messageBox(清除完毕！,0,提示)", "endFileSearch(1)"}));
 }
 
 // With no Windows directory the job searches nothing (not "\\Prefetch\\" at
@@ -283,9 +287,9 @@ TEST(JunkCleaning, EmptyWindowsDirectoryDoesNothing) {
     tickOnly(a, {2, 3, 4});
     a.clearCalls();
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));
-    EXPECT_TRUE(a.calls({"findFile", "deleteFile"}).empty());
-    EXPECT_EQ(a.calls({"deleteJunkFiles", "messageBox", "endFileSearch"}),
-              (std::vector<std::string>{"deleteJunkFiles(2)", "messageBox(清除完毕！,0,提示)", "endFileSearch(0)"}));
+    EXPECT_TRUE(a.calls({"findFiles", "deleteFile", "endFileSearch"}).empty());
+    EXPECT_EQ(a.calls({"deleteJunkFiles", "messageBox"}),
+              (std::vector<std::string>{"deleteJunkFiles(2)", "messageBox(清除完毕！,0,提示)"}));
     EXPECT_EQ(a.calls({"clearHistory"}).size(), 8u);
 }
 

@@ -1,6 +1,7 @@
 // The page "清除垃圾": seven cleaning jobs in a tree view with tick boxes, run
 // in a fixed order by "清理", each announcing itself in the label below.
 #include <iterator>
+#include <memory>
 
 #include "tools/names.h"
 #include "tools/tools.h"
@@ -11,39 +12,42 @@ using namespace names::mainWindow;
 
 namespace {
 
+// The Prefetch job's search, which stays open until the box at the end of
+// the cleaning is closed.
+using OpenSearch = std::unique_ptr<FileSearch>;
+
 struct CleaningJob {
     const char* caption;
     const char* progress;
-    void (*run)(Program& p, int& searchState);
+    void (*run)(Program& p, OpenSearch& search);
 };
 
-void deleteTemporaryFiles(Program& p, int&) { p.system.deleteJunkFiles(JunkArea::TemporaryFiles); }
-void deleteInternetCache(Program& p, int&) { p.system.deleteJunkFiles(JunkArea::InternetCache); }
-void emptyRecycleBin(Program& p, int&) { p.system.deleteJunkFiles(JunkArea::RecycleBin); }
+void deleteTemporaryFiles(Program& p, OpenSearch&) { p.system.deleteJunkFiles(JunkArea::TemporaryFiles); }
+void deleteInternetCache(Program& p, OpenSearch&) { p.system.deleteJunkFiles(JunkArea::InternetCache); }
+void emptyRecycleBin(Program& p, OpenSearch&) { p.system.deleteJunkFiles(JunkArea::RecycleBin); }
 
 // Deletes the files that lie directly in the Windows directory's Prefetch
 // folder. The mask (read-only, hidden, system, archive: 0x27) leaves out the
 // directory bit, so sub-folders are neither deleted nor entered. With no
 // Windows directory there is no Prefetch folder to clean (the bare pattern
 // would search the root of the current drive).
-void deletePrefetchFiles(Program& p, int& searchState) {
+void deletePrefetchFiles(Program& p, OpenSearch& search) {
     const FileMask files = FileMask::ReadOnly | FileMask::Hidden | FileMask::System | FileMask::Archive;
     const std::string windows = p.system.GetWindowsDirectoryA();
     if (windows.empty()) return;
     const std::string prefetch = windows + "\\Prefetch\\";
-    for (std::string name = p.system.findFile(prefetch + "*.*", files, 0, searchState); !name.empty();
-         name = p.system.findFile("", files, 0, searchState))
-        p.system.deleteFile(prefetch + name);
+    search = p.system.findFiles(prefetch + "*.*", files);
+    for (std::string name = search->next(); !name.empty(); name = search->next()) p.system.deleteFile(prefetch + name);
 }
 
-void clearInternetTraces(Program& p, int&) {
+void clearInternetTraces(Program& p, OpenSearch&) {
     using T = HistoryTrace;
     for (T trace : {T::TypedUrls, T::BrowsingHistory, T::Cookies, T::FormEntries, T::Downloads, T::TypedPaths,
                     T::SessionRecovery, T::RunHistory})
         p.system.clearHistory(trace);
 }
-void clearRecentDocuments(Program& p, int&) { p.system.clearHistory(HistoryTrace::RecentDocuments); }
-void deleteFavourites(Program& p, int&) { p.system.clearHistory(HistoryTrace::Favourites); }
+void clearRecentDocuments(Program& p, OpenSearch&) { p.system.clearHistory(HistoryTrace::RecentDocuments); }
+void deleteFavourites(Program& p, OpenSearch&) { p.system.clearHistory(HistoryTrace::Favourites); }
 
 // In the order in which they run; the index is the item's in the tree view.
 const CleaningJob jobs[] = {
@@ -70,15 +74,14 @@ std::vector<ControlData> junkCleaningControls() {
 }
 
 void runJunkCleaning(Program& p) {
-    int searchState = 0;  // the Prefetch search stays open until the box is closed
+    OpenSearch search;  // closed as this returns, after the box
     for (int item = 0; item < static_cast<int>(std::size(jobs)); ++item) {
         if (p.ui.treeItemChecked(cleaningTree, item) != 1) continue;
         p.ui.writeText(cleaningProgressLabel, Prop::Caption, jobs[item].progress);
-        jobs[item].run(p, searchState);
+        jobs[item].run(p, search);
     }
     p.ui.writeText(cleaningProgressLabel, Prop::Caption, "");
     p.ui.messageBox("清除完毕！", 0, "提示");
-    p.system.endFileSearch(searchState);
 }
 
 }  // namespace ql

@@ -213,8 +213,10 @@ public:
     bool folderWritable(const std::string& folder) override;
     std::string localAppDataDirectory() override { return localAppData_; }
     bool makeFolder(const std::string& folder) override;
-    std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) override;
-    void endFileSearch(int& state) override;
+    // Records "findFiles(pattern,mask)", then "nextFile(N)" for each name
+    // asked for and "endFileSearch(N)" when the search goes; N counts the
+    // searches from 1.
+    std::unique_ptr<FileSearch> findFiles(const std::string& pattern, FileMask mask) override;
     bool deleteFile(const std::string& path) override;
     std::string GetWindowsDirectoryA() override { return windowsDirectory_; }
     // Registry
@@ -264,12 +266,7 @@ private:
     static std::string registryKey(RegistryRoot root, const std::string& path);
     Machine& machine_;
     std::vector<std::string> assetNames_;
-    struct Search {
-        std::vector<std::string> names;
-        size_t next = 0;
-    };
-    std::map<int, Search> searches_;
-    int nextSearch_ = 1;
+    int searchesMade_ = 0;
 };
 
 // Maps a Windows-style path ("\" separators) to the native file system.

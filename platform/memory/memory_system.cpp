@@ -54,45 +54,52 @@ bool MemorySystem::makeFolder(const std::string& folder) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string MemorySystem::findFile(const std::string& pattern, FileMask mask, int flags, int& state) {
-    if (!pattern.empty()) {
-        searches_.erase(state);  // a new search replaces the old one
-        std::string p = nativePath(pattern);
-        size_t slash = p.rfind('/');
-        std::string dir = slash == std::string::npos ? "." : p.substr(0, slash);
-        std::string glob = slash == std::string::npos ? p : p.substr(slash + 1);
-        if (glob == "*.*") glob = "*";  // as on Windows, *.* matches names without a dot too
-        Search s;
-        if (DIR* d = opendir(dir.c_str())) {
-            while (dirent* e = readdir(d)) {
-                std::string name = e->d_name;
-                if (name == "." || name == ".." || fnmatch(glob.c_str(), name.c_str(), 0) != 0) continue;
-                struct stat st{}, target{};
-                std::string path = dir + "/" + name;
-                if (lstat(path.c_str(), &st) != 0) continue;
-                // A link to a folder counts as a folder, as on Windows, where
-                // it carries the directory attribute.
-                bool isDir = S_ISDIR(st.st_mode) ||
-                             (S_ISLNK(st.st_mode) && stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode));
-                const FileMask anyFile = FileMask::ReadOnly | FileMask::Hidden | FileMask::System | FileMask::Archive;
-                if (isDir ? !(mask & FileMask::Directory) : !(mask & anyFile)) continue;
-                s.names.push_back(name);
-            }
-            closedir(d);
-        }
-        std::sort(s.names.begin(), s.names.end());
-        state = nextSearch_++;
-        searches_[state] = std::move(s);
+namespace {
+class MemoryFileSearch final : public FileSearch {
+public:
+    MemoryFileSearch(Machine& machine, int number, std::vector<std::string> names)
+        : machine_(machine), number_(number), names_(std::move(names)) {}
+    ~MemoryFileSearch() override { machine_.record("endFileSearch", {std::to_string(number_)}); }
+    std::string next() override {
+        machine_.record("nextFile", {std::to_string(number_)});
+        return next_ < names_.size() ? names_[next_++] : "";
     }
-    machine_.record("findFile", {pattern, std::to_string(static_cast<int>(mask)), std::to_string(flags)});
-    auto it = searches_.find(state);
-    if (it == searches_.end() || it->second.next >= it->second.names.size()) return "";
-    return it->second.names[it->second.next++];
-}
 
-void MemorySystem::endFileSearch(int& state) {
-    machine_.record("endFileSearch", {std::to_string(state)});
-    searches_.erase(state);
+private:
+    Machine& machine_;
+    int number_;
+    std::vector<std::string> names_;
+    size_t next_ = 0;
+};
+}  // namespace
+
+std::unique_ptr<FileSearch> MemorySystem::findFiles(const std::string& pattern, FileMask mask) {
+    machine_.record("findFiles", {pattern, std::to_string(static_cast<int>(mask))});
+    std::string p = nativePath(pattern);
+    size_t slash = p.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : p.substr(0, slash);
+    std::string glob = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (glob == "*.*") glob = "*";  // as on Windows, *.* matches names without a dot too
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string name = e->d_name;
+            if (name == "." || name == ".." || fnmatch(glob.c_str(), name.c_str(), 0) != 0) continue;
+            struct stat st{}, target{};
+            std::string path = dir + "/" + name;
+            if (lstat(path.c_str(), &st) != 0) continue;
+            // A link to a folder counts as a folder, as on Windows, where it
+            // carries the directory attribute.
+            bool isDir = S_ISDIR(st.st_mode) ||
+                         (S_ISLNK(st.st_mode) && stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode));
+            const FileMask anyFile = FileMask::ReadOnly | FileMask::Hidden | FileMask::System | FileMask::Archive;
+            if (isDir ? !(mask & FileMask::Directory) : !(mask & anyFile)) continue;
+            names.push_back(name);
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return std::make_unique<MemoryFileSearch>(machine_, ++searchesMade_, std::move(names));
 }
 
 bool MemorySystem::deleteFile(const std::string& path) {

@@ -27,19 +27,19 @@ const CLSID htmlDocumentClass = {0x25336920, 0x03F9, 0x11CF, {0x8F, 0xD0, 0x00, 
 // The OLE and automation functions the browser needs, from their libraries
 // loaded at run time.
 struct OleCalls {
-    HRESULT(WINAPI* initialize)(LPVOID) = nullptr;
-    void(WINAPI* uninitialize)() = nullptr;
-    HRESULT(WINAPI* createInstance)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) = nullptr;
-    BSTR(WINAPI* allocString)(const OLECHAR*) = nullptr;
-    void(WINAPI* freeString)(BSTR) = nullptr;
+    loaded::OleInitialize initialize = nullptr;
+    loaded::OleUninitialize uninitialize = nullptr;
+    loaded::CoCreateInstance createInstance = nullptr;
+    loaded::SysAllocString allocString = nullptr;
+    loaded::SysFreeString freeString = nullptr;
 
     bool load() {
         HMODULE ole = loadSystemLibrary(L"ole32.dll"), automation = loadSystemLibrary(L"oleaut32.dll");
-        initialize = procAddress<decltype(initialize)>(ole, "OleInitialize");
-        uninitialize = procAddress<decltype(uninitialize)>(ole, "OleUninitialize");
-        createInstance = procAddress<decltype(createInstance)>(ole, "CoCreateInstance");
-        allocString = procAddress<decltype(allocString)>(automation, "SysAllocString");
-        freeString = procAddress<decltype(freeString)>(automation, "SysFreeString");
+        initialize = find::OleInitialize(ole);
+        uninitialize = find::OleUninitialize(ole);
+        createInstance = find::CoCreateInstance(ole);
+        allocString = find::SysAllocString(automation);
+        freeString = find::SysFreeString(automation);
         // The libraries stay loaded: the browser's objects live in them.
         return initialize && uninitialize && createInstance && allocString && freeString;
     }
@@ -115,9 +115,8 @@ public:
         if (!browser_) return;
         VARIANT empty{};
         empty.vt = VT_EMPTY;
-        BSTR url = ole_.allocString(address.c_str());
-        browser_->Navigate(url, &empty, &empty, &empty, &empty);
-        ole_.freeString(url);
+        FreedBy<BSTR, loaded::SysFreeString> url(ole_.freeString, ole_.allocString(address.c_str()));
+        browser_->Navigate(url.get(), &empty, &empty, &empty, &empty);
     }
 
     void resize() {
@@ -271,8 +270,7 @@ public:
     using Control::Control;
     ~Browser() override {
         if (site_) site_->close();
-        site_.reset();  // before OLE ends
-        if (oleStarted_) ole_.uninitialize();
+        site_.reset();  // before OLE ends (oleStart_ goes after this body)
     }
 
     void create() override {
@@ -317,7 +315,7 @@ private:
         if (opened_ || !hwnd) return;
         opened_ = true;
         if (!ole_.load()) return;
-        oleStarted_ = SUCCEEDED(ole_.initialize(nullptr));
+        oleStart_ = OleStart(ole_.initialize(nullptr), ole_.uninitialize);
         site_.reset(new Site(hwnd, ole_));  // holds the site's first reference
         // The browser's own news, not a change the program made: always an event.
         auto statusText = [this](const std::wstring& text) {
@@ -354,8 +352,9 @@ private:
     }
 
     OleCalls ole_;
+    OleStart oleStart_;  // declared before the site, so that it ends OLE after the site goes
     ComPtr<Site> site_;
-    bool opened_ = false, oleStarted_ = false;
+    bool opened_ = false;
     std::string address_;
     std::string statusText_;
 };

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "platform/win32/api.h"
+#include "platform/win32/loaded.h"
 
 namespace ql::win32 {
 
@@ -89,6 +89,13 @@ struct GdiTraits {  // pens, brushes, fonts, bitmaps, regions
     static bool free(T h) { return DeleteObject(h) != 0; }
 };
 
+template <class T>
+struct LocalMemoryTraits {  // blocks the system allocates with LocalAlloc for the caller
+    using Handle = T*;
+    static bool valid(T* h) { return h != nullptr; }
+    static bool free(T* h) { return LocalFree(h) == nullptr; }
+};
+
 using KernelHandle = Owner<KernelTraits>;
 using FindHandle = Owner<FindTraits>;
 using RegistryKey = Owner<RegistryKeyTraits>;
@@ -102,6 +109,63 @@ using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
 using GdiFont = GdiObject<HFONT>;
 using Region = GdiObject<HRGN>;
+template <class T>
+using LocalMemory = Owner<LocalMemoryTraits<T>>;
+
+// A handle or block freed through a function found at run time in a library
+// the program does not link (CoTaskMemFree for the shell's texts,
+// FindCloseUrlCache for a cache search). Without the function it stays, as
+// nothing else could free it.
+template <class Handle, class Free>
+class FreedBy {
+public:
+    explicit FreedBy(Free free, Handle handle = Handle{}) : free_(free), handle_(handle) {}
+    ~FreedBy() { reset(); }
+    FreedBy(const FreedBy&) = delete;
+    FreedBy& operator=(const FreedBy&) = delete;
+
+    Handle get() const { return handle_; }
+    explicit operator bool() const { return handle_ != Handle{}; }
+    void reset(Handle handle = Handle{}) {
+        if (handle_ != Handle{} && free_) free_(handle_);
+        handle_ = handle;
+    }
+    // For a function that hands the handle out through a pointer.
+    Handle* put() {
+        reset();
+        return &handle_;
+    }
+
+private:
+    Free free_;
+    Handle handle_;
+};
+
+// A start of OLE on this thread, ended when it goes. Only a start that
+// succeeded (S_OK, or S_FALSE when this thread had started it already) is
+// balanced by an end.
+class OleStart {
+public:
+    OleStart() = default;
+    OleStart(HRESULT started, loaded::OleUninitialize end) : end_(SUCCEEDED(started) ? end : nullptr) {}
+    ~OleStart() { reset(); }
+    OleStart(OleStart&& other) noexcept : end_(std::exchange(other.end_, nullptr)) {}
+    OleStart& operator=(OleStart&& other) noexcept {
+        if (this != &other) {
+            reset();
+            end_ = std::exchange(other.end_, nullptr);
+        }
+        return *this;
+    }
+    OleStart(const OleStart&) = delete;
+    OleStart& operator=(const OleStart&) = delete;
+
+private:
+    void reset() {
+        if (end_) std::exchange(end_, nullptr)();
+    }
+    loaded::OleUninitialize end_ = nullptr;
+};
 
 // A memory DC like `like` (the screen when null).
 inline MemoryDc memoryDcLike(HDC like) { return MemoryDc(CreateCompatibleDC(like)); }

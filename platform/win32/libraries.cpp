@@ -1,13 +1,13 @@
 #include "platform/win32/libraries.h"
+#include "platform/win32/loaded.h"
 
 namespace ql::win32 {
 
 namespace {
 // Kernel32's SetDefaultDllDirectories, which came with the search flags in an
 // update of Windows 7 (KB2533623); null where that update is missing.
-using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
-SetDefaultDllDirectoriesFn setDefaultDllDirectories() {
-    return procAddress<SetDefaultDllDirectoriesFn>(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+loaded::SetDefaultDllDirectories setDefaultDllDirectories() {
+    return find::SetDefaultDllDirectories(GetModuleHandleW(L"kernel32.dll"));
 }
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace ql::win32 {
 bool Win32System::SchedulerState::loadMci() {
     if (!send) {
         winmm.reset(loadSystemLibrary(L"winmm.dll"));
-        send = procAddress<SendString>(winmm.get(), "mciSendStringW");
+        send = find::mciSendStringW(winmm.get());
     }
     return send != nullptr;
 }

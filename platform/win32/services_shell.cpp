@@ -27,14 +27,12 @@ VOID WINAPI dialProgress(UINT, RASCONNSTATE, DWORD error) {
 // system without it simply does not dial. The dial runs asynchronously (its
 // outcome is not looked at) and the password is wiped from memory after.
 void Win32System::dialConnection(const std::string& connection, const std::string& user, const std::string& password) {
-    using EnumEntries = DWORD(WINAPI*)(LPCWSTR, LPCWSTR, LPRASENTRYNAMEW, LPDWORD, LPDWORD);
-    using Dial = DWORD(WINAPI*)(LPRASDIALEXTENSIONS, LPCWSTR, LPRASDIALPARAMSW, DWORD, LPVOID, LPHRASCONN);
     // RAS stays loaded once it is: the dial goes on, and calls its notifier,
     // after this returns.
     HMODULE ras = loadSystemLibrary(L"rasapi32.dll");
     if (!ras) return debugFailure("dial: no rasapi32.dll", GetLastError());
-    auto enumEntries = procAddress<EnumEntries>(ras, "RasEnumEntriesW");
-    auto dial = procAddress<Dial>(ras, "RasDialW");
+    auto enumEntries = find::RasEnumEntriesW(ras);
+    auto dial = find::RasDialW(ras);
     std::wstring entry;
     if (connection.size() > 1 && connection[0] == '@') {
         if (connection != "@0" || !enumEntries) return debugFailure("dial: no phone book for " + connection, 0);
@@ -89,24 +87,19 @@ void Win32System::removeAutostartEntry(const std::string& name) {
 // The data-protection API, for the current user, the result in hex. The
 // library is loaded only while a secret is handled: it is rarely needed and
 // brings a TLS library along under Wine.
-namespace {
-using ProtectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPCWSTR, DATA_BLOB*, PVOID, CRYPTPROTECT_PROMPTSTRUCT*, DWORD, DATA_BLOB*);
-using UnprotectFunction = BOOL(WINAPI*)(DATA_BLOB*, LPWSTR*, DATA_BLOB*, PVOID, CRYPTPROTECT_PROMPTSTRUCT*, DWORD, DATA_BLOB*);
-}  // namespace
-
 std::string Win32System::protectSecret(const std::string& plain) {
     Library crypt(loadSystemLibrary(L"crypt32.dll"));
-    auto protect = procAddress<ProtectFunction>(crypt.get(), "CryptProtectData");
+    auto protect = find::CryptProtectData(crypt.get());
     DATA_BLOB in{static_cast<DWORD>(plain.size()), reinterpret_cast<BYTE*>(const_cast<char*>(plain.data()))};
     DATA_BLOB out{};
     std::string text;
     if (protect && protect(&in, L"quorlin", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
+        LocalMemory<BYTE> owned(out.pbData);
         static const char digits[] = "0123456789abcdef";
         for (DWORD i = 0; i < out.cbData; ++i) {
             text += digits[out.pbData[i] >> 4];
             text += digits[out.pbData[i] & 15];
         }
-        LocalFree(out.pbData);
     }
     return text;
 }
@@ -121,14 +114,14 @@ std::string Win32System::unprotectSecret(const std::string& text) {
         bytes += static_cast<char>((hi << 4) | lo);
     }
     Library crypt(loadSystemLibrary(L"crypt32.dll"));
-    auto unprotect = procAddress<UnprotectFunction>(crypt.get(), "CryptUnprotectData");
+    auto unprotect = find::CryptUnprotectData(crypt.get());
     DATA_BLOB in{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(&bytes[0])};
     DATA_BLOB out{};
     std::string plain;
     if (unprotect && unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
+        LocalMemory<BYTE> owned(out.pbData);
         plain.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
         SecureZeroMemory(out.pbData, out.cbData);
-        LocalFree(out.pbData);
     }
     return plain;
 }

@@ -21,11 +21,9 @@ void Win32System::diskInfo(DiskInfoRecord& record) { readSystemDiskInfo(record);
 int Win32System::physicalMemoryMb(MemoryFigure which) { return win32::physicalMemoryMb(static_cast<int>(which)); }
 int Win32System::cpuUsagePercent() { return state(*this).cpu.percent(); }
 
-std::string Win32System::findFile(const std::string& pattern, FileMask mask, int, int& searchState) {
-    return narrow(state(*this).searches.find(wide(pattern), static_cast<int>(mask), searchState));
+std::unique_ptr<FileSearch> Win32System::findFiles(const std::string& pattern, FileMask mask) {
+    return openFileSearch(wide(pattern), static_cast<int>(mask));
 }
-
-void Win32System::endFileSearch(int& searchState) { state(*this).searches.end(searchState); }
 
 bool Win32System::deleteFile(const std::string& path) { return deleteFileItself(wide(path)); }
 

@@ -2,7 +2,7 @@
 // control-panel pages, junk cleaning and the file search of the Prefetch job.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/win32/handles.h"
@@ -35,22 +35,8 @@ void clearHistory(int trace);
 // folder's own Prefetch).
 bool deleteFileItself(const std::wstring& path);
 
-// FindFirstFileW/FindNextFileW with an attribute mask: folders only with
-// 0x10, hidden ones only with 0x02, system ones only with 0x04.
-class FileSearches {
-public:
-    std::wstring find(const std::wstring& pattern, int mask, int& state);  // empty pattern: next
-    void end(int& state);
-
-private:
-    struct Search {
-        FindHandle handle;
-        int mask = 0;
-        bool pending = false;  // `data` holds a match not yet looked at
-        WIN32_FIND_DATAW data{};
-    };
-    std::map<int, Search> searches_;
-    int next_ = 1;
-};
+// A FindFirstFileW/FindNextFileW search with an attribute mask: folders
+// only with 0x10, hidden ones only with 0x02, system ones only with 0x04.
+std::unique_ptr<FileSearch> openFileSearch(const std::wstring& pattern, int mask);
 
 }  // namespace ql::win32

@@ -13,6 +13,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/libraries.h"
 #include "platform/win32/services_tools.h"
+#include "platform/win32/text.h"
 
 #include <shellapi.h>
 #include <knownfolders.h>
@@ -87,19 +88,17 @@ std::wstring folderFinalPath(const std::wstring& folder) {
 
 // A known folder of the shell; empty when the system has none of that kind.
 // Its text is the shell's, freed through OLE's allocator, loaded only here.
-std::wstring knownFolder(REFKNOWNFOLDERID id, void(WINAPI* freeTask)(void*)) {
-    PWSTR path = nullptr;
-    std::wstring s;
-    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path)) && path) s = path;
-    if (path && freeTask) freeTask(path);
-    return s;
+std::wstring knownFolder(REFKNOWNFOLDERID id, loaded::CoTaskMemFree freeTask) {
+    FreedBy<PWSTR, loaded::CoTaskMemFree> path(freeTask);
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, path.put())) && path) return path.get();
+    return {};
 }
 
 // The places no job may empty, each as named and where it really lies, but
 // for `own` (the known folder the job empties itself, say the favourites).
 cleaning::ProtectedPlaces protectedPlaces(const KNOWNFOLDERID* own = nullptr) {
     Library ole(loadSystemLibrary(L"ole32.dll"));
-    auto freeTask = procAddress<void(WINAPI*)(void*)>(ole.get(), "CoTaskMemFree");
+    auto freeTask = find::CoTaskMemFree(ole.get());
     cleaning::ProtectedPlaces places;
     wchar_t buf[MAX_PATH] = {};
     UINT n = GetWindowsDirectoryW(buf, MAX_PATH);
@@ -192,34 +191,29 @@ void deleteUrlCacheEntries(const wchar_t* pattern) {
     Library library(loadSystemLibrary(L"wininet.dll"));
     HMODULE wininet = library.get();
     if (!wininet) return;
-    using First = HANDLE(WINAPI*)(LPCWSTR, LPINTERNET_CACHE_ENTRY_INFOW, LPDWORD);
-    using Next = BOOL(WINAPI*)(HANDLE, LPINTERNET_CACHE_ENTRY_INFOW, LPDWORD);
-    using Delete = BOOL(WINAPI*)(LPCWSTR);
-    using Close = BOOL(WINAPI*)(HANDLE);
-    auto first = reinterpret_cast<First>(reinterpret_cast<void*>(GetProcAddress(wininet, "FindFirstUrlCacheEntryW")));
-    auto next = reinterpret_cast<Next>(reinterpret_cast<void*>(GetProcAddress(wininet, "FindNextUrlCacheEntryW")));
-    auto remove = reinterpret_cast<Delete>(reinterpret_cast<void*>(GetProcAddress(wininet, "DeleteUrlCacheEntryW")));
-    auto close = reinterpret_cast<Close>(reinterpret_cast<void*>(GetProcAddress(wininet, "FindCloseUrlCache")));
+    auto first = find::FindFirstUrlCacheEntryW(wininet);
+    auto next = find::FindNextUrlCacheEntryW(wininet);
+    auto remove = find::DeleteUrlCacheEntryW(wininet);
+    auto close = find::FindCloseUrlCache(wininet);
     if (first && next && remove && close) {
         std::vector<char> buf(4096);
         auto entry = [&] { return reinterpret_cast<LPINTERNET_CACHE_ENTRY_INFOW>(buf.data()); };
         DWORD size = static_cast<DWORD>(buf.size());
-        HANDLE find = first(pattern, entry(), &size);
-        if (!find && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+        FreedBy<HANDLE, loaded::FindCloseUrlCache> search(close, first(pattern, entry(), &size));
+        if (!search && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
             buf.resize(size);
-            find = first(pattern, entry(), &size);
+            search.reset(first(pattern, entry(), &size));
         }
-        if (find) {
+        if (search) {
             for (;;) {
                 if (entry()->lpszSourceUrlName) remove(entry()->lpszSourceUrlName);
                 size = static_cast<DWORD>(buf.size());
-                if (next(find, entry(), &size)) continue;
+                if (next(search.get(), entry(), &size)) continue;
                 if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) break;
                 buf.resize(size);
                 size = static_cast<DWORD>(buf.size());
-                if (!next(find, entry(), &size)) break;
+                if (!next(search.get(), entry(), &size)) break;
             }
-            close(find);
         }
     }
 }
@@ -253,7 +247,7 @@ bool cleanFolderContents(const std::wstring& folder, cleaning::FolderRule rule, 
 // pass the rules as named and where it really lies.
 void cleanKnownFolderContents(REFKNOWNFOLDERID id, const wchar_t* below = L"") {
     Library ole(loadSystemLibrary(L"ole32.dll"));
-    std::wstring folder = knownFolder(id, procAddress<void(WINAPI*)(void*)>(ole.get(), "CoTaskMemFree"));
+    std::wstring folder = knownFolder(id, find::CoTaskMemFree(ole.get()));
     // The job's own folder is not protected from itself; one below it is
     // covered by the rules as any other.
     if (!folder.empty()) cleanFolderContents(folder + below, cleaning::FolderRule::Plain, *below ? nullptr : &id);
@@ -370,31 +364,32 @@ bool fits(const WIN32_FIND_DATAW& d, int mask) {
     if ((a & FILE_ATTRIBUTE_SYSTEM) && !(mask & 0x04)) return false;
     return true;
 }
+
+class WindowsFileSearch final : public FileSearch {
+public:
+    WindowsFileSearch(const std::wstring& pattern, int mask) : mask_(mask) {
+        handle_.reset(FindFirstFileW(pattern.c_str(), &data_));
+        pending_ = static_cast<bool>(handle_);
+    }
+    std::string next() override {
+        if (!handle_) return {};
+        for (;;) {
+            if (!pending_ && !FindNextFileW(handle_.get(), &data_)) return {};
+            pending_ = false;
+            if (fits(data_, mask_)) return narrow(data_.cFileName);
+        }
+    }
+
+private:
+    FindHandle handle_;
+    int mask_;
+    bool pending_ = false;  // `data_` holds a match not yet looked at
+    WIN32_FIND_DATAW data_{};
+};
 }  // namespace
 
-std::wstring FileSearches::find(const std::wstring& pattern, int mask, int& state) {
-    if (!pattern.empty()) {
-        end(state);
-        state = next_++;
-        Search& s = searches_[state];
-        s.mask = mask;
-        s.handle.reset(FindFirstFileW(pattern.c_str(), &s.data));
-        s.pending = static_cast<bool>(s.handle);
-    }
-    auto it = searches_.find(state);
-    if (it == searches_.end() || !it->second.handle) return {};
-    Search& s = it->second;
-    for (;;) {
-        if (!s.pending && !FindNextFileW(s.handle.get(), &s.data)) return {};
-        s.pending = false;
-        if (fits(s.data, s.mask)) return s.data.cFileName;
-    }
-}
-
-void FileSearches::end(int& state) {
-    auto it = searches_.find(state);
-    if (it == searches_.end()) return;
-    searches_.erase(it);  // its handle goes with it
+std::unique_ptr<FileSearch> openFileSearch(const std::wstring& pattern, int mask) {
+    return std::make_unique<WindowsFileSearch>(pattern, mask);
 }
 
 }  // namespace ql::win32

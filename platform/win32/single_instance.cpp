@@ -19,13 +19,10 @@ std::wstring userMark() {
         DWORD size = 0;
         GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
         std::vector<unsigned char> buffer(size ? size : 1);
-        wchar_t* text = nullptr;
+        LocalMemory<wchar_t> text;
         if (size && GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size) &&
-            ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
-            std::wstring mark = text;
-            LocalFree(text);
-            return mark;
-        }
+            ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, text.put()))
+            return text.get();
     }
     wchar_t name[256] = L"";
     DWORD length = 256;

@@ -24,8 +24,7 @@ public:
     bool folderWritable(const std::string& folder) override;
     std::string localAppDataDirectory() override;
     bool makeFolder(const std::string& folder) override;
-    std::string findFile(const std::string& pattern, FileMask mask, int flags, int& state) override;
-    void endFileSearch(int& state) override;
+    std::unique_ptr<FileSearch> findFiles(const std::string& pattern, FileMask mask) override;
     bool deleteFile(const std::string& path) override;
     std::string GetWindowsDirectoryA() override;
     // Registry

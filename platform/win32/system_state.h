@@ -4,27 +4,23 @@
 
 #include <string>
 
-#include <mmsystem.h>
-
 #include "platform/win32/handles.h"
 #include "platform/win32/services_tools.h"
 #include "platform/win32/system.h"
 
 namespace ql::win32 {
 
-// The tools: the last CPU times and the open file searches.
+// The tools: the last CPU times.
 struct Win32System::ToolsState {
     CpuUsageMeter cpu;
-    FileSearches searches;
 };
 
 // The tune that plays: the MCI sequencer plays only from a file, so the bytes
 // go to a temporary file that lives while the tune is open. The multimedia
 // library is loaded with the first tune, not at the program's start.
 struct Win32System::SchedulerState {
-    using SendString = MCIERROR(WINAPI*)(LPCWSTR, LPWSTR, UINT, HWND);
     Library winmm;
-    SendString send = nullptr;
+    loaded::mciSendStringW send = nullptr;
     std::wstring tuneFile;
 
     bool loadMci();
