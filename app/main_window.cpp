@@ -13,13 +13,18 @@ namespace ql {
 using namespace names::mainWindow;
 
 WindowData mainWindow() {
-    WindowData w{window, 759, 397, Frame::None, names::productName, false, asset::mainBackground, mainFrameControls(),
-                 {{Event::Created, initializeMainWindow}}, handleTrayEvent};
+    WindowData w = windowData(window, 759, 397, Frame::None)
+        .withCaption(names::productName)
+        .startHidden()
+        .withBackground(asset::mainBackground)
+        .withControls(mainFrameControls())
+        .on(Event::Created, initializeMainWindow)
+        .onTray(handleTrayEvent)
+        // Alt+F4 does what its close button does: back to the tray. Only the
+        // tray menu's "退出程序" ends the program.
+        .withCloseControl(closeButton.control);
     for (auto part : {toolsPageControls(), optionsPageControls(), {checkTimerControl()}, shutdownGroupControls()})
         w.controls.insert(w.controls.end(), part.begin(), part.end());
-    // Alt+F4 does what its close button does: back to the tray. Only the
-    // tray menu's "退出程序" ends the program.
-    w.closeControl = closeButton.control;
     return w;
 }
 

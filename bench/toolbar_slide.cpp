@@ -37,7 +37,7 @@ void stopTimers(ql::win32::Win32Ui& ui) {
 int slideOutAndIn(ql::win32::Win32Ui& ui, ql::Program& program, LARGE_INTEGER frequency,
                   std::vector<double>* handler, std::vector<double>* withPaint) {
     int ticks = 0;
-    for (int hidden : {0, 1}) {
+    for (bool hidden : {false, true}) {
         while (program.values.toolbarHidden == hidden && ticks < 1000) {
             double start = nowMs(frequency);
             ql::stepToolbarSlide(program);

@@ -7,12 +7,15 @@
 
 namespace ql {
 
+// The program a toolbar launcher did not find, and offers for download.
+enum class MissingProgram { None, Qq, MusicBox, VideoPlayer };
+
 struct Values {
-    int shutdownPromptShown = 0;
-    int reminderOpen = 0;
+    bool shutdownPromptShown = false;
+    bool reminderOpen = false;
     int shutdownSecondsLeft = 0;
-    int missingProgramKind = 0;
-    int toolbarHidden = 0;
+    MissingProgram missingProgramKind = MissingProgram::None;
+    bool toolbarHidden = false;
     // When an alarm last fired: its minute (date, hour and minute; the
     // seconds are not looked at) never fires again, even when the clock is
     // set back into it. A zero date at start matches no minute.

@@ -60,8 +60,9 @@ public:
     // `mask` (no directories unless Directory is in the mask). Never null.
     virtual std::unique_ptr<FileSearch> findFiles(const std::string& pattern, FileMask mask) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
-    // The Windows directory; the empty text when it cannot be had.
-    virtual std::string GetWindowsDirectoryA() = 0;
+    // The Windows folder, no trailing separator; the empty text when it
+    // cannot be had.
+    virtual std::string windowsFolder() = 0;
 };
 
 }  // namespace ql

@@ -168,7 +168,32 @@ struct WindowData {
     // the controls on it keep their own clicks, and labels let the press
     // through to it. 0: none.
     int titleBand = 0;
+
+    WindowData& withCaption(std::string text) { caption = std::move(text); return *this; }
+    WindowData& startHidden() { visible = false; return *this; }
+    WindowData& withBackground(std::string picture) { background = std::move(picture); return *this; }
+    WindowData& withControls(std::vector<ControlData> list) { controls = std::move(list); return *this; }
+    WindowData& on(Event event, Handler handler) { events.push_back({event, handler}); return *this; }
+    WindowData& onTray(TrayHandler handler) { trayHandler = handler; return *this; }
+    WindowData& showInFront() { inFront = true; return *this; }
+    WindowData& showWithoutFocus() { withoutFocus = true; return *this; }
+    WindowData& asToolStrip() { toolStrip = true; return *this; }
+    WindowData& withDefaultButton(std::string button) { defaultButton = std::move(button); return *this; }
+    WindowData& withCancelButton(std::string button) { cancelButton = std::move(button); return *this; }
+    WindowData& withCloseControl(std::string control) { closeControl = std::move(control); return *this; }
+    WindowData& withTitleBand(int pixels) { titleBand = pixels; return *this; }
 };
+
+// A window of the given size and frame: shown when loaded, no caption, no
+// picture, no controls; the setters above add the rest.
+inline WindowData windowData(std::string name, int width, int height, Frame frame) {
+    WindowData w;
+    w.name = std::move(name);
+    w.width = width;
+    w.height = height;
+    w.frame = frame;
+    return w;
+}
 
 // The control a close request on the window presses; empty: none.
 inline const std::string& closeRequestControl(const WindowData& w) {
@@ -215,7 +240,7 @@ public:
     virtual void writeText(const Ref& ref, Prop prop, const std::string& value) = 0;
     virtual void writeReal(const Ref& ref, Prop prop, double value) = 0;
 
-    virtual void messageBox(const std::string& text, int flags, const std::string& title) = 0;
+    virtual void messageBox(const std::string& text, const std::string& title) = 0;
     virtual void setFocus(const Ref& control) = 0;
     virtual void moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top,
                                std::optional<int> width = std::nullopt,
@@ -232,7 +257,7 @@ public:
     virtual void setTrayIcon(const std::string& window, const std::string& icon,
                              const std::string& tip) = 0;
     // Takes the window's tray icon down; nothing if none is up.
-    virtual void setTrayIcon(const std::string& window) = 0;
+    virtual void removeTrayIcon(const std::string& window) = 0;
     virtual void popupMenu(const std::string& window, const std::string& menu) = 0;
 
     // Tree view with tick boxes.

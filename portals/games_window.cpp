@@ -30,31 +30,24 @@ WindowData gamesWindow() {
     using namespace names::games;
     std::vector<std::string> captions;
     for (const auto& tab : gamesTabs) captions.push_back(tab.caption);
-    WindowData data{window,
-            841,
-            501,
-            Frame::None,
-            "Quorlin-游戏导航",
-            true,
-            asset::gamesBackground,
-            {
-                // The tabs' pages hold nothing: the strip only chooses the browser's page.
-                control(Kind::TabControl, tabs.control, "", 5, 16, 229, 39)
-                    .withItems(captions)
-                    .on(Event::TabChanged, navigateGamesBrowser),
-                control(Kind::Browser, browser.control, "", 6, 55, 828, 437).withAddress(gamesPage(0)),
-                control(Kind::PictureButton, closeButton.control, "", 787, 13, 40, 32)
-                    .withPictures(asset::gamesCloseButtonStates)
-                    .on(Event::Click, closeGamesWindow),
-                control(Kind::Label, productLabel.control, "", 650, 18, 120, 23, "Quorlin电脑助手"),
-            },
-            {},
-            nullptr};
-    // The head, where the tabs and the title stand, moves the window.
-    data.titleBand = 54;
-    // Esc and Alt+F4 do what its close button does.
-    data.cancelButton = closeButton.control;
-    return data;
+    return windowData(window, 841, 501, Frame::None)
+        .withCaption("Quorlin-游戏导航")
+        .withBackground(asset::gamesBackground)
+        .withControls({
+            // The tabs' pages hold nothing: the strip only chooses the browser's page.
+            control(Kind::TabControl, tabs.control, "", 5, 16, 229, 39)
+                .withItems(captions)
+                .on(Event::TabChanged, navigateGamesBrowser),
+            control(Kind::Browser, browser.control, "", 6, 55, 828, 437).withAddress(gamesPage(0)),
+            control(Kind::PictureButton, closeButton.control, "", 787, 13, 40, 32)
+                .withPictures(asset::gamesCloseButtonStates)
+                .on(Event::Click, closeGamesWindow),
+            control(Kind::Label, productLabel.control, "", 650, 18, 120, 23, "Quorlin电脑助手"),
+        })
+        // The head, where the tabs and the title stand, moves the window.
+        .withTitleBand(54)
+        // Esc and Alt+F4 do what its close button does.
+        .withCancelButton(closeButton.control);
 }
 
 // Every tab change loads the tab's fixed page again, so coming back to a tab
@@ -74,28 +67,20 @@ std::string calendarFileAddress(const std::string& programFolder) {
 // whatever the browser shows for it.
 WindowData calendarWindow(const std::string& programFolder) {
     using namespace names::calendar;
-    WindowData data{window,
-            754,
-            558,
-            Frame::None,
-            "",
-            true,
-            asset::calendarBackground,
-            {
-                control(Kind::Browser, browser.control, "", 3, 33, 746, 520)
-                    .withAddress(calendarFileAddress(programFolder)),
-                control(Kind::PictureButton, closeButton.control, "", 726, 10, 17, 17)
-                    .withPictures(asset::calendarCloseButtonStates)
-                    .on(Event::Click, closeCalendarWindow),
-                control(Kind::TransparentLabel, titleLabel.control, "", 17, 11, 223, 16, "Quorlin电脑助手--万年历"),
-            },
-            {},
-            nullptr};
-    // The dark title strip above the page, the title on it included.
-    data.titleBand = 31;
-    // Esc and Alt+F4 do what its close button does.
-    data.cancelButton = closeButton.control;
-    return data;
+    return windowData(window, 754, 558, Frame::None)
+        .withBackground(asset::calendarBackground)
+        .withControls({
+            control(Kind::Browser, browser.control, "", 3, 33, 746, 520)
+                .withAddress(calendarFileAddress(programFolder)),
+            control(Kind::PictureButton, closeButton.control, "", 726, 10, 17, 17)
+                .withPictures(asset::calendarCloseButtonStates)
+                .on(Event::Click, closeCalendarWindow),
+            control(Kind::TransparentLabel, titleLabel.control, "", 17, 11, 223, 16, "Quorlin电脑助手--万年历"),
+        })
+        // The dark title strip above the page, the title on it included.
+        .withTitleBand(31)
+        // Esc and Alt+F4 do what its close button does.
+        .withCancelButton(closeButton.control);
 }
 
 void closeCalendarWindow(Program& p) { p.ui.destroyWindow(names::calendar::window); }

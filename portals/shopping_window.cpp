@@ -42,30 +42,25 @@ WindowData shoppingWindow() {
     using namespace names::shopping;
     std::vector<std::string> captions;
     for (const auto& tab : shoppingTabs) captions.push_back(tab.caption);
-    return {window,
-            704,
-            360,
-            Frame::Sizable,
-            "Quorlin-淘宝网购物助手",
-            true,
-            "",
-            {
-                control(Kind::Label, topStrip.control, "", 0, 0, 640, 9),
-                control(Kind::Label, leftStrip.control, "", 0, 10, 7, 352),
-                control(Kind::Label, themeLabel.control, "", 7, 11, 110, 30, "主题推荐"),
-                // The tabs' pages hold nothing: the strip only chooses the browser's page.
-                control(Kind::TabControl, tabs.control, "", 117, 10, 513, 33)
-                    .withItems(captions)
-                    .on(Event::TabChanged, navigateShoppingBrowser),
-                control(Kind::Browser, themeBrowser.control, "", 6, 42, 112, 232)
-                    .withAddress(address::shoppingThemePage),
-                control(Kind::Browser, browser.control, "", 120, 42, 512, 240)
-                    .withAddress(shoppingPage(0))
-                    .on(Event::StatusTextChanged, showShoppingBrowserStatus),
-                control(Kind::StatusBar, statusBar.control, "", 8, 408, 635, 20).withParts({{50, "  状态"}, {-1, ""}}),
-            },
-            {{Event::Created, initializeShoppingWindow}, {Event::Resized, layOutShoppingWindow}},
-            nullptr};
+    return windowData(window, 704, 360, Frame::Sizable)
+        .withCaption("Quorlin-淘宝网购物助手")
+        .withControls({
+            control(Kind::Label, topStrip.control, "", 0, 0, 640, 9),
+            control(Kind::Label, leftStrip.control, "", 0, 10, 7, 352),
+            control(Kind::Label, themeLabel.control, "", 7, 11, 110, 30, "主题推荐"),
+            // The tabs' pages hold nothing: the strip only chooses the browser's page.
+            control(Kind::TabControl, tabs.control, "", 117, 10, 513, 33)
+                .withItems(captions)
+                .on(Event::TabChanged, navigateShoppingBrowser),
+            control(Kind::Browser, themeBrowser.control, "", 6, 42, 112, 232)
+                .withAddress(address::shoppingThemePage),
+            control(Kind::Browser, browser.control, "", 120, 42, 512, 240)
+                .withAddress(shoppingPage(0))
+                .on(Event::StatusTextChanged, showShoppingBrowserStatus),
+            control(Kind::StatusBar, statusBar.control, "", 8, 408, 635, 20).withParts({{50, "  状态"}, {-1, ""}}),
+        })
+        .on(Event::Created, initializeShoppingWindow)
+        .on(Event::Resized, layOutShoppingWindow);
 }
 
 void initializeShoppingWindow(Program& p) { p.ui.writeInt(names::shopping::self, Prop::WindowState, 4); }

@@ -14,32 +14,26 @@ namespace ql {
 using namespace names::alarmReminder;
 
 WindowData alarmReminderWindow() {
-    WindowData data{window,
-            210,
-            175,
-            Frame::None,
-            "",
-            true,
-            asset::reminderBackground,
-            {
-                control(Kind::TransparentLabel, messageLabel.control, "", 16, 48, 184, 72, "闹钟提醒："),
-                control(Kind::Button, gotItButton.control, "", 76, 136, 64, 24, "知道了").on(Event::Click, onGotItButtonClick),
-                control(Kind::PictureButton, closeButton.control, "", 184, 6, 17, 17)
-                    .withPictures(asset::reminderCloseButtonStates)
-                    .on(Event::Click, dismissReminder),
-                control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).withInterval(10).on(Event::Tick, stepReminderSlide),
-                control(Kind::Timer, closeTimer.control, "", 0, 0, 0, 0).withInterval(60000).on(Event::Tick, closeReminder),
-            },
-            {{Event::Created, initializeReminder}, {Event::Destroyed, clearReminderOpen}},
-            nullptr};
-    // It appears by itself: the user keeps typing where they were.
-    data.withoutFocus = true;
-    // Its blue head with the bell and "闹钟提醒" moves it (the close button
-    // on it keeps its click).
-    data.titleBand = 34;
-    // Alt+F4 does what its close button does.
-    data.closeControl = closeButton.control;
-    return data;
+    return windowData(window, 210, 175, Frame::None)
+        .withBackground(asset::reminderBackground)
+        .withControls({
+            control(Kind::TransparentLabel, messageLabel.control, "", 16, 48, 184, 72, "闹钟提醒："),
+            control(Kind::Button, gotItButton.control, "", 76, 136, 64, 24, "知道了").on(Event::Click, onGotItButtonClick),
+            control(Kind::PictureButton, closeButton.control, "", 184, 6, 17, 17)
+                .withPictures(asset::reminderCloseButtonStates)
+                .on(Event::Click, dismissReminder),
+            control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).withInterval(10).on(Event::Tick, stepReminderSlide),
+            control(Kind::Timer, closeTimer.control, "", 0, 0, 0, 0).withInterval(60000).on(Event::Tick, closeReminder),
+        })
+        .on(Event::Created, initializeReminder)
+        .on(Event::Destroyed, clearReminderOpen)
+        // It appears by itself: the user keeps typing where they were.
+        .showWithoutFocus()
+        // Its blue head with the bell and "闹钟提醒" moves it (the close button
+        // on it keeps its click).
+        .withTitleBand(34)
+        // Alt+F4 does what its close button does.
+        .withCloseControl(closeButton.control);
 }
 
 namespace {
@@ -95,6 +89,6 @@ void closeReminder(Program& p) {
     p.ui.destroyWindow(window);
 }
 
-void clearReminderOpen(Program& p) { p.values.reminderOpen = 0; }
+void clearReminderOpen(Program& p) { p.values.reminderOpen = false; }
 
 }  // namespace ql

@@ -14,11 +14,11 @@ namespace {
 using namespace names::mainWindow;
 
 void checkShutdown(Program& p, const DateTime& now) {
-    if (p.ui.readInt(shutdownPeriodBox, Prop::SelectedIndex) <= 0 || p.values.shutdownPromptShown != 0) return;
+    if (p.ui.readInt(shutdownPeriodBox, Prop::SelectedIndex) <= 0 || p.values.shutdownPromptShown) return;
     // The boxes are read live; a box that holds no number matches no time.
     if (!sameNumber(numberFromText(p.ui.readText(shutdownHourEdit, Prop::Text)), now.hour)) return;
     if (!sameNumber(numberFromText(p.ui.readText(shutdownMinuteEdit, Prop::Text)), now.minute)) return;
-    p.values.shutdownPromptShown = 1;
+    p.values.shutdownPromptShown = true;
     p.ui.loadWindow(names::shutdownCountdown::window, window, false);
 }
 
@@ -27,7 +27,7 @@ bool sameMinute(const DateTime& a, const DateTime& b) {
 }
 
 void fireChime(Program& p, const DateTime& now) {
-    p.values.reminderOpen = 1;
+    p.values.reminderOpen = true;
     p.values.lastAlarmMinute = now;
     p.system.playMidi(p.system.assetBytes(asset::chimeTune));
     p.ui.loadWindow(names::alarmReminder::window, window, false);
@@ -35,20 +35,21 @@ void fireChime(Program& p, const DateTime& now) {
 
 void checkAlarms(Program& p, const DateTime& now) {
     // A reminder that still exists, shown or hidden, holds every alarm back.
-    if (p.values.reminderOpen != 0) return;
+    if (p.values.reminderOpen) return;
     // The reminder lives a minute, so it blocks its own minute only while the
     // clock runs on; a clock set back (by the user or a time synchronisation)
     // would meet that minute again after it is gone.
     if (sameMinute(p.values.lastAlarmMinute, now)) return;
-    std::optional<double> type = numberFromText(readSetting(p, settings::alarmType));
-    if (sameNumber(type, 0)) {
+    std::optional<double> stored = numberFromText(readSetting(p, settings::alarmType));
+    auto is = [&](AlarmType type) { return sameNumber(stored, static_cast<int>(type)); };
+    if (is(AlarmType::OnTheHour)) {
         if (now.minute == 0) fireChime(p, now);
-    } else if (sameNumber(type, 1)) {
+    } else if (is(AlarmType::OnTheHalfHour)) {
         if (now.minute == 30) fireChime(p, now);
-    } else if (sameNumber(type, 2)) {
+    } else if (is(AlarmType::Custom)) {
         for (const std::string& entry : splitAtBar(readSetting(p, settings::customAlarmTimes))) {
             if (alarmMinuteOfDay(entry) != now.hour * 60 + now.minute) continue;
-            p.values.reminderOpen = 1;
+            p.values.reminderOpen = true;
             p.values.lastAlarmMinute = now;
             p.ui.loadWindow(names::alarmReminder::window, window, false);
             p.system.playMidi(p.system.assetBytes(asset::customAlarmTune));

@@ -32,13 +32,13 @@ std::optional<int> alarmMinuteOfDay(const std::string& entry) {
 void addCustomAlarm(Program& p) {
     std::optional<int> hour = wholeNumberIn(p.ui.readText(hourEdit, Prop::Text), 0, 23);
     if (!hour) {
-        p.ui.messageBox("请输入小时！", 0, productName);
+        p.ui.messageBox("请输入小时！", productName);
         p.ui.setFocus(hourEdit);
         return;
     }
     std::optional<int> minute = wholeNumberIn(p.ui.readText(minuteEdit, Prop::Text), 0, 59);
     if (!minute) {
-        p.ui.messageBox("请输入分钟！", 0, productName);
+        p.ui.messageBox("请输入分钟！", productName);
         p.ui.setFocus(minuteEdit);
         return;
     }

@@ -9,6 +9,10 @@
 
 namespace ql {
 
+// The alarm types, by their index in the alarm window's type box, which is
+// also the number the settings file keeps.
+enum class AlarmType { OnTheHour = 0, OnTheHalfHour = 1, Custom = 2, Off = 3 };
+
 // The "定时关机" group of the options page, and the restore of its settings at start.
 std::vector<ControlData> shutdownGroupControls();
 void restoreShutdownSettings(Program& p);

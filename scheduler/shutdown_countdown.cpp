@@ -10,31 +10,24 @@ namespace ql {
 using namespace names::shutdownCountdown;
 
 WindowData shutdownCountdownWindow() {
-    WindowData data{window,
-            374,
-            160,
-            Frame::Fixed,
-            "Quorlin电脑助手-提醒你",
-            true,
-            "",
-            {
-                control(Kind::Label, messageLabel.control, "", -1, -1, 368, 89,
-                        "\r\n   你在Quorlin电脑助手中设置的自动关机任务已执行，系统将在1分钟后关闭计算机！"),
-                control(Kind::TransparentLabel, countdownLabel.control, "", 16, 96, 120, 24, "提示"),
-                control(Kind::Button, shutDownNowButton.control, "", 152, 96, 72, 24, "立即关机").on(Event::Click, shutDownNow),
-                control(Kind::Button, cancelButton.control, "", 240, 96, 72, 24, "取消关机").on(Event::Click, cancelShutdown),
-                control(Kind::Timer, countdownTimer.control, "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, countDownToShutdown),
-            },
-            {{Event::Created, startShutdownCountdown}},
-            nullptr};
-    // A warning before something that cannot be undone: in front of the
-    // window the user works in (a tray program's window may otherwise open
-    // behind it, and this one has no taskbar button), and a reflexive Enter
-    // or Esc cancels.
-    data.inFront = true;
-    data.defaultButton = cancelButton.control;
-    data.cancelButton = cancelButton.control;
-    return data;
+    return windowData(window, 374, 160, Frame::Fixed)
+        .withCaption("Quorlin电脑助手-提醒你")
+        .withControls({
+            control(Kind::Label, messageLabel.control, "", -1, -1, 368, 89,
+                    "\r\n   你在Quorlin电脑助手中设置的自动关机任务已执行，系统将在1分钟后关闭计算机！"),
+            control(Kind::TransparentLabel, countdownLabel.control, "", 16, 96, 120, 24, "提示"),
+            control(Kind::Button, shutDownNowButton.control, "", 152, 96, 72, 24, "立即关机").on(Event::Click, shutDownNow),
+            control(Kind::Button, cancelButton.control, "", 240, 96, 72, 24, "取消关机").on(Event::Click, cancelShutdown),
+            control(Kind::Timer, countdownTimer.control, "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, countDownToShutdown),
+        })
+        .on(Event::Created, startShutdownCountdown)
+        // A warning before something that cannot be undone: in front of the
+        // window the user works in (a tray program's window may otherwise open
+        // behind it, and this one has no taskbar button), and a reflexive Enter
+        // or Esc cancels.
+        .showInFront()
+        .withDefaultButton(cancelButton.control)
+        .withCancelButton(cancelButton.control);
 }
 
 std::string countdownText(int secondsLeft) { return "剩余时间：" + std::to_string(secondsLeft) + "秒"; }

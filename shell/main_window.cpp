@@ -57,7 +57,7 @@ void onMainCloseButtonClick(Program& p) { hideToTray(p); }
 
 void restoreFromTray(Program& p) {
     p.ui.writeInt(self, Prop::Visible, 1);
-    p.ui.setTrayIcon(window);
+    p.ui.removeTrayIcon(window);
 }
 
 void handleTrayEvent(Program& p, TrayCode code) {

@@ -90,7 +90,7 @@ TEST(AlarmCheck, CustomTimesFireWithTheirTuneAfterTheWindow) {
     a.ui.advance(1000);
     EXPECT_EQ(a.alarmCalls(), (std::vector<std::string>{"loadWindow(AlarmReminderWindow,MainWindow,modeless)",
                                                          "playMidi(<asset:customAlarmTune>)"}));
-    EXPECT_EQ(a.p.values.reminderOpen, 1);
+    EXPECT_TRUE(a.p.values.reminderOpen);
 }
 
 // Only an entry written HH:MM, a real time, fires; a hand-edited entry that
@@ -124,7 +124,7 @@ TEST(AlarmCheck, OneFiringPerMinuteAndAHiddenReminderStillBlocks) {
     ASSERT_TRUE(a.ui.click(reminder, "知道按钮"));
     EXPECT_TRUE(a.ui.isLoaded(reminder));
     EXPECT_EQ(a.prop(reminder, "", Prop::Visible), 0);
-    EXPECT_EQ(a.p.values.reminderOpen, 1);
+    EXPECT_TRUE(a.p.values.reminderOpen);
     // Blocked while the hidden window exists, whatever the file says now.
     a.putIni(custom("10:00|10:00|10:01"));
     a.ui.advance(59000);
@@ -132,7 +132,7 @@ TEST(AlarmCheck, OneFiringPerMinuteAndAHiddenReminderStillBlocks) {
     EXPECT_EQ(a.firings(), 1);
     a.ui.advance(1000);  // 10:01:00: the reminder is destroyed after this tick's check
     EXPECT_FALSE(a.ui.isLoaded(reminder));
-    EXPECT_EQ(a.p.values.reminderOpen, 0);
+    EXPECT_FALSE(a.p.values.reminderOpen);
     EXPECT_EQ(a.firings(), 1);
     a.ui.advance(1000);  // 10:01:01
     EXPECT_EQ(a.firings(), 2);
@@ -215,7 +215,7 @@ TEST(AlarmReminder, ShowsTheTimeOfItsCreationAndLivesSixtySeconds) {
     EXPECT_TRUE(a.ui.isLoaded(reminder));
     a.ui.advance(1);  // left alone: 60 s after its creation
     EXPECT_FALSE(a.ui.isLoaded(reminder));
-    EXPECT_EQ(a.p.values.reminderOpen, 0);
+    EXPECT_FALSE(a.p.values.reminderOpen);
     EXPECT_EQ(a.alarmCalls(), (std::vector<std::string>{"loadWindow(AlarmReminderWindow,MainWindow,modeless)",
                                                          "playMidi(<asset:customAlarmTune>)", "stopMusic()",
                                                          "destroyWindow(AlarmReminderWindow)"}));
@@ -235,7 +235,7 @@ TEST(AlarmReminder, EitherButtonSilencesAndHidesButNeverDestroys) {
             EXPECT_EQ(a.prop(reminder, "", Prop::Top), a.ui.screenHeight() - 176);  // the slide ended out of sight
             a.ui.advance(1);
             EXPECT_FALSE(a.ui.isLoaded(reminder)) << button;
-            EXPECT_EQ(a.p.values.reminderOpen, 0);
+            EXPECT_FALSE(a.p.values.reminderOpen);
         }
     }
 }
@@ -304,12 +304,12 @@ TEST(CustomAlarms, AddAsksForTheHourFirstThenTheMinute) {
     Alarms a("[naozhong]\r\nlx=2\r\n");
     a.openAlarmWindow();
     ASSERT_TRUE(a.ui.click(alarms, "增加按钮"));
-    EXPECT_EQ(a.calls({"messageBox"}), std::vector<std::string>{"messageBox(请输入小时！,0,Quorlin电脑助手)"});
+    EXPECT_EQ(a.calls({"messageBox"}), std::vector<std::string>{"messageBox(请输入小时！,Quorlin电脑助手)"});
     EXPECT_EQ(a.ui.focused(), "AlarmWindow/时编辑框");
     a.clearCalls();
     ASSERT_TRUE(a.ui.type(alarms, "时编辑框", "7"));
     ASSERT_TRUE(a.ui.click(alarms, "增加按钮"));
-    EXPECT_EQ(a.calls({"messageBox"}), std::vector<std::string>{"messageBox(请输入分钟！,0,Quorlin电脑助手)"});
+    EXPECT_EQ(a.calls({"messageBox"}), std::vector<std::string>{"messageBox(请输入分钟！,Quorlin电脑助手)"});
     EXPECT_EQ(a.ui.focused(), "AlarmWindow/分编辑框");
     EXPECT_TRUE(a.items().empty());
     EXPECT_EQ(a.text(alarms, "时编辑框"), "7");
@@ -334,7 +334,7 @@ TEST(CustomAlarms, AddTakesOnlyARealHourAndMinute) {
         ASSERT_TRUE(a.ui.click(alarms, "增加按钮"));
         if (c.message) {
             EXPECT_EQ(a.calls({"messageBox"}),
-                      std::vector<std::string>{"messageBox(" + std::string(c.message) + ",0,Quorlin电脑助手)"});
+                      std::vector<std::string>{"messageBox(" + std::string(c.message) + ",Quorlin电脑助手)"});
             const bool hourRefused = std::string(c.message) == "请输入小时！";
             EXPECT_EQ(a.ui.focused(), hourRefused ? "AlarmWindow/时编辑框" : "AlarmWindow/分编辑框");
             EXPECT_TRUE(a.items().empty());

@@ -43,7 +43,7 @@ struct App {
     App() {
         ui.attach(p);
         system.runDirectory_ = dir.path();
-        system.windowsDirectory_ = dir.path() + "/Windows";
+        system.windowsFolder_ = dir.path() + "/Windows";
         system.totalMemoryMb_ = 2047;
         system.availableMemoryMb_ = 1024;
     }

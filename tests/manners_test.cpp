@@ -185,7 +185,7 @@ TEST(PaintManners, TheMainWindowIsPaintedBeforeTheTrayIconGoes) {
         a.start();
         bool paintedThen = false;
         a.machine.onRecord = [&](const memory::Call& c) {
-            if (c.name == "setTrayIcon" && c.args.size() == 1) paintedThen = a.ui.painted(main);
+            if (c.name == "removeTrayIcon") paintedThen = a.ui.painted(main);
         };
         if (fromMenu) {
             a.ui.trayEvent(main, 3);
@@ -281,8 +281,8 @@ TEST(MessageBoxManners, OverTheWindowWhoseHandlerRaisedThem) {
     ASSERT_TRUE(a.ui.click(alarms, "增加按钮"));  // no hour typed: "请输入小时！"
     ASSERT_TRUE(a.ui.selectTab(main, "高级选择夹1", 1));
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));  // "清除完毕！"
-    EXPECT_EQ(a.calls({"messageBox"}), (std::vector<std::string>{"messageBox(请输入小时！,0,Quorlin电脑助手)",
-                                                                 "messageBox(清除完毕！,0,提示)"}));
+    EXPECT_EQ(a.calls({"messageBox"}), (std::vector<std::string>{"messageBox(请输入小时！,Quorlin电脑助手)",
+                                                                 "messageBox(清除完毕！,提示)"}));
     EXPECT_EQ(a.ui.messageBoxOwners(), (std::vector<std::string>{alarms, main}));
 }
 

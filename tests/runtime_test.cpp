@@ -10,7 +10,7 @@ namespace {
 const char* const window = "OrderWindow";
 const char* const popup = "PopupWindow";
 
-void note(Program& p, const std::string& what) { p.ui.messageBox(what, 0, ""); }
+void note(Program& p, const std::string& what) { p.ui.messageBox(what, ""); }
 
 void onFirstLostFocus(Program& p) { note(p, "lostFocus of first"); }
 void onSecondLostFocus(Program& p) { note(p, "lostFocus of second"); }
@@ -30,14 +30,14 @@ void onTick(Program& p) {
 }
 
 std::vector<WindowData> orderWindows() {
-    WindowData w{window, 200, 100, Frame::None, "", true, "", {}, {}, nullptr};
-    w.controls = {
+    WindowData w = windowData(window, 200, 100, Frame::None).withControls({
         control(Kind::Edit, "first", "", 0, 0, 50, 20).on(Event::LostFocus, onFirstLostFocus),
         control(Kind::Edit, "second", "", 0, 30, 50, 20).on(Event::LostFocus, onSecondLostFocus),
         control(Kind::Timer, "timer", "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, onTick),
-    };
-    WindowData p{popup, 100, 50, Frame::None, "", true, "", {}, {}, nullptr};
-    p.events = {{Event::Created, onPopupCreated}, {Event::Destroyed, onPopupDestroyed}};
+    });
+    WindowData p = windowData(popup, 100, 50, Frame::None)
+                       .on(Event::Created, onPopupCreated)
+                       .on(Event::Destroyed, onPopupDestroyed);
     return {w, p};
 }
 

@@ -173,7 +173,7 @@ TEST(ShutdownCheck, OpensAtTheFirstTickOfTheMinuteAndOnlyOncePerRun) {
         ASSERT_TRUE(s.ui.isLoaded(countdown));
         EXPECT_EQ(s.ui.ownerOf(countdown), main);
         EXPECT_FALSE(s.ui.isModal(countdown));
-        EXPECT_EQ(s.p.values.shutdownPromptShown, 1);
+        EXPECT_TRUE(s.p.values.shutdownPromptShown);
         EXPECT_EQ(s.calls({"loadWindow"}).back(), "loadWindow(ShutdownCountdownWindow,MainWindow,modeless)");
 
         ASSERT_TRUE(s.ui.click(countdown, "取消按钮"));
@@ -229,7 +229,7 @@ TEST(ShutdownCheck, EmptyBoxesRestoredFromAnEmptyDailyTimeNeverFire) {
     EXPECT_EQ(second.prop(main, "关机组合框", Prop::SelectedIndex), 2);
     second.ui.advance(3 * 60000);  // through 00:00 and 00:01
     EXPECT_FALSE(second.ui.isLoaded(countdown));
-    EXPECT_EQ(second.p.values.shutdownPromptShown, 0);
+    EXPECT_FALSE(second.p.values.shutdownPromptShown);
 }
 
 TEST(ShutdownCountdown, CountsSixtySecondsToExactlyOneRequest) {

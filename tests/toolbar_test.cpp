@@ -37,7 +37,7 @@ struct Toolbar : App {
     // Puts the toolbar into a state: its left edge, the flag and both intervals.
     void put(int leftEdge, int flagValue, int slideMs, int watchMs) {
         ui.moveAndResize(tb::self, leftEdge, std::nullopt, std::nullopt, std::nullopt);
-        p.values.toolbarHidden = flagValue;
+        p.values.toolbarHidden = flagValue != 0;
         ui.writeInt(tb::slideTimer, Prop::Interval, slideMs);
         ui.writeInt(tb::watchTimer, Prop::Interval, watchMs);
     }
@@ -328,7 +328,7 @@ TEST(Toolbar, MoreButtonShowsTheMainWindowAndTakesTheTrayIconDownEvenWhenShown) 
         ASSERT_TRUE(t.ui.click(tb::moreButton.window, tb::moreButton.control));
         EXPECT_EQ(t.prop(M, "", Prop::Visible), 1);
         EXPECT_FALSE(t.ui.trayIcon());
-        EXPECT_EQ(t.calls({"setTrayIcon"}), std::vector<std::string>{"setTrayIcon(MainWindow)"});
+        EXPECT_EQ(t.calls({"removeTrayIcon"}), std::vector<std::string>{"removeTrayIcon(MainWindow)"});
     }
 }
 
@@ -357,17 +357,17 @@ TEST(Launchers, EachReadsItsOwnValueAndRunsOrReports) {
         {"Word with ;", tb::wordButton, wordPath, "C:\\Office;", "runProgram(C:\\Office;\\winword.exe,nowait)"},
         {"Word empty", tb::wordButton, wordPath, "", "runProgram(\\winword.exe,nowait)"},
         {"Word in a quoted folder", tb::wordButton, wordPath, "\"C:\\Apps\"", "runProgram(C:\\Apps\\winword.exe,nowait)"},
-        {"Word missing", tb::wordButton, wordPath, std::nullopt, "messageBox(Word没有安装！,0,提示)"},
+        {"Word missing", tb::wordButton, wordPath, std::nullopt, "messageBox(Word没有安装！,提示)"},
         {"Excel", tb::excelButton, excelPath, "D:\\Office 2010\\Office14;D:\\x",
          "runProgram(D:\\Office 2010\\Office14;D:\\x\\excel.exe,nowait)"},
-        {"Excel missing", tb::excelButton, excelPath, std::nullopt, "messageBox(Excel没有安装！,0,提示)"},
+        {"Excel missing", tb::excelButton, excelPath, std::nullopt, "messageBox(Excel没有安装！,提示)"},
         {"IE", tb::internetButton, iePath, "C:\\Program Files\\Internet Explorer;",
          "runProgram(C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE,nowait)"},
         {"IE, every ; removed", tb::internetButton, iePath, ";C:\\Internet;; Explorer;",
          "runProgram(C:\\Internet Explorer\\IEXPLORE.EXE,nowait)"},
         {"IE in a quoted folder", tb::internetButton, iePath, "\"C:\\IE\";",
          "runProgram(C:\\IE\\IEXPLORE.EXE,nowait)"},
-        {"IE missing", tb::internetButton, iePath, std::nullopt, "messageBox(没有发现IE浏览器！,0,提示)"},
+        {"IE missing", tb::internetButton, iePath, std::nullopt, "messageBox(没有发现IE浏览器！,提示)"},
         {"QQ as it stands", tb::qqButton, qqPath, "\"C:\\Program Files\\Tencent\\QQ\\Bin\\QQ.exe\"",
          "runProgram(\"C:\\Program Files\\Tencent\\QQ\\Bin\\QQ.exe\",nowait)"},
         {"QQ empty", tb::qqButton, qqPath, "", "runProgram(,nowait)"},
@@ -433,7 +433,7 @@ TEST(Launchers, EachTestsOnlyItsOwnValue) {
     ASSERT_TRUE(t.ui.click(tb::excelButton.window, tb::excelButton.control));
     ASSERT_TRUE(t.ui.click(tb::wordButton.window, tb::wordButton.control));
     EXPECT_EQ(t.calls({"runProgram", "messageBox"}),
-              (std::vector<std::string>{"runProgram(C:\\Office\\excel.exe,nowait)", "messageBox(Word没有安装！,0,提示)"}));
+              (std::vector<std::string>{"runProgram(C:\\Office\\excel.exe,nowait)", "messageBox(Word没有安装！,提示)"}));
     EXPECT_FALSE(isWordInstalled(t.p));
     t.system.setRegistryText(RegistryRoot::LocalMachine, wordPath, "C:\\Word");
     EXPECT_TRUE(isWordInstalled(t.p));
@@ -442,10 +442,12 @@ TEST(Launchers, EachTestsOnlyItsOwnValue) {
 TEST(Launchers, AMissingProgramOpensTheModalPromptOwnedByTheToolbarWithItsSentence) {
     struct Row {
         Ref button;
-        int kind;
-    } rows[] = {{tb::qqButton, 1}, {tb::musicButton, 2}, {tb::videoButton, 3}};
+        MissingProgram kind;
+    } rows[] = {{tb::qqButton, MissingProgram::Qq},
+                {tb::musicButton, MissingProgram::MusicBox},
+                {tb::videoButton, MissingProgram::VideoPlayer}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.kind);
+        SCOPED_TRACE(row.button.control);
         Toolbar t;
         ASSERT_TRUE(t.ui.click(row.button.window, row.button.control));
         EXPECT_EQ(t.p.values.missingProgramKind, row.kind);
@@ -465,12 +467,12 @@ TEST(Launchers, TheKindStaysAfterThePromptClosesAndASecondClickOpensItAgain) {
     ASSERT_TRUE(t.ui.click(tb::musicButton.window, tb::musicButton.control));
     ASSERT_TRUE(t.ui.click(dp::closeButton.window, dp::closeButton.control));
     EXPECT_FALSE(t.ui.isLoaded(dp::window));
-    EXPECT_EQ(t.p.values.missingProgramKind, 2);
+    EXPECT_EQ(t.p.values.missingProgramKind, MissingProgram::MusicBox);
     ASSERT_TRUE(t.ui.click(tb::musicButton.window, tb::musicButton.control));
     EXPECT_TRUE(t.ui.isLoaded(dp::window));
     ASSERT_TRUE(t.ui.click(dp::noButton.window, dp::noButton.control));
     ASSERT_TRUE(t.ui.click(tb::qqButton.window, tb::qqButton.control));  // another launcher sets its own kind first
-    EXPECT_EQ(t.ui.readText(dp::promptLabel, Prop::Caption), downloadPromptText(1));
+    EXPECT_EQ(t.ui.readText(dp::promptLabel, Prop::Caption), downloadPromptText(MissingProgram::Qq));
 }
 
 TEST(Launchers, ReplaceText) {
@@ -515,23 +517,21 @@ TEST(DownloadPrompt, WindowData) {
 
 TEST(DownloadPrompt, EachKindShowsItsSentenceAndYesOpensExactlyItsPage) {
     struct Row {
-        int kind;
+        MissingProgram kind;
         std::string sentence;
         std::vector<std::string> opened;
     } rows[] = {
-        {1, "\r\n    没有在你的电脑上发现QQ程序，是否现在下载？", {"openUrl(https://www.quorlin.net/soft/4934.html)"}},
-        {2, "\r\n    酷我音乐盒是一款免费的，歌曲相当全面的音乐播放器，听歌不用到处找，是否现在下载？",
+        {MissingProgram::Qq, "\r\n    没有在你的电脑上发现QQ程序，是否现在下载？", {"openUrl(https://www.quorlin.net/soft/4934.html)"}},
+        {MissingProgram::MusicBox, "\r\n    酷我音乐盒是一款免费的，歌曲相当全面的音乐播放器，听歌不用到处找，是否现在下载？",
          {"openUrl(https://www.kuwo.cn/)"}},
-        {3,
+        {MissingProgram::VideoPlayer,
          "\r\n    皮皮电影网，是一个免费的、不用注册、网速超快的电影网站，没有病毒，没有外挂。我们只需要下载皮皮播放器即可观看电影，是否现在下载？",
          {"openUrl(https://www.pipi.cn/)"}},
-        // Outside 1 to 3: the window data's sentence (kind 1's) and no page.
-        {0, "\r\n    没有在你的电脑上发现QQ程序，是否现在下载？", {}},
-        {4, "\r\n    没有在你的电脑上发现QQ程序，是否现在下载？", {}},
-        {-1, "\r\n    没有在你的电脑上发现QQ程序，是否现在下载？", {}},
+        // None: the window data's sentence (QQ's) and no page.
+        {MissingProgram::None, "\r\n    没有在你的电脑上发现QQ程序，是否现在下载？", {}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.kind);
+        SCOPED_TRACE(static_cast<int>(row.kind));
         Toolbar t;
         t.p.values.missingProgramKind = row.kind;
         t.ui.loadWindow(dp::window, tb::window, true);
@@ -588,14 +588,13 @@ TEST(Toolbar, NeverTakesTheFocusFromTheWindowTheUserWorksIn) {
 }
 
 TEST(DownloadPrompt, PagesAreHttpsWithTheirPaths) {
-    for (int kind : {1, 2, 3}) {
+    for (MissingProgram kind : {MissingProgram::Qq, MissingProgram::MusicBox, MissingProgram::VideoPlayer}) {
         std::string page = downloadPage(kind);
         EXPECT_EQ(page.rfind("https://", 0), 0u) << page;
         std::string path = page.substr(page.find('/', 8));
-        EXPECT_EQ(path, kind == 1 ? "/soft/4934.html" : "/") << page;
+        EXPECT_EQ(path, kind == MissingProgram::Qq ? "/soft/4934.html" : "/") << page;
     }
-    EXPECT_EQ(downloadPage(0), "");
-    EXPECT_EQ(downloadPage(4), "");
+    EXPECT_EQ(downloadPage(MissingProgram::None), "");
 }
 
 }  // namespace qltest

@@ -176,7 +176,7 @@ std::vector<std::string> cleanWatchingLabel(Shown& a) {
 TEST(JunkCleaning, AllJobsInTheirOrderEachAfterItsText) {
     Shown a;
     tickOnly(a, {6, 5, 4, 3, 2, 1, 0});
-    std::string prefetch = a.system.windowsDirectory_ + "\\Prefetch\\";
+    std::string prefetch = a.system.windowsFolder_ + "\\Prefetch\\";
     EXPECT_EQ(cleanWatchingLabel(a), (std::vector<std::string>{
         "deleteJunkFiles(0) @正在删除系统临时文件……",
         "deleteJunkFiles(1) @正在删除上网临时文件……",
@@ -193,7 +193,7 @@ TEST(JunkCleaning, AllJobsInTheirOrderEachAfterItsText) {
         "clearHistory(8) @正在清除上网痕迹……",
         "clearHistory(6) @正在清除打开文档历史记录……",
         "clearHistory(3) @正在删除收藏夹……",
-        "messageBox(清除完毕！,0,提示) @",
+        "messageBox(清除完毕！,提示) @",
         "endFileSearch(1) @",
     }));
 }
@@ -216,7 +216,7 @@ TEST(JunkCleaning, OnlyOneJobTicked) {
         a.clearCalls();
         ASSERT_TRUE(a.ui.click(main, "清除按钮"));
         std::vector<std::string> expected = row.calls;
-        expected.push_back("messageBox(清除完毕！,0,提示)");
+        expected.push_back("messageBox(清除完毕！,提示)");
         EXPECT_EQ(a.calls(), expected);
     }
 }
@@ -227,7 +227,7 @@ TEST(JunkCleaning, NothingTicked) {
     a.ui.writeText({main, "提示透明标签"}, Prop::Caption, "x");
     a.clearCalls();
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));
-    EXPECT_EQ(a.calls(), (std::vector<std::string>{"messageBox(清除完毕！,0,提示)"}));
+    EXPECT_EQ(a.calls(), (std::vector<std::string>{"messageBox(清除完毕！,提示)"}));
     EXPECT_EQ(a.text(main, "提示透明标签", Prop::Caption), "");
 }
 
@@ -235,7 +235,7 @@ TEST(JunkCleaning, NothingTicked) {
 // and so does whatever a link in Prefetch points at.
 TEST(JunkCleaning, PrefetchFilesOnly) {
     Shown a;
-    const fs::path windows = a.system.windowsDirectory_;
+    const fs::path windows = a.system.windowsFolder_;
     const fs::path prefetch = windows / "Prefetch";
     fs::create_directories(prefetch / "ReadyBoot");
     fs::create_directories(a.dir.path() + "/elsewhere");
@@ -250,7 +250,7 @@ TEST(JunkCleaning, PrefetchFilesOnly) {
     tickOnly(a, {3});
     a.clearCalls();
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));
-    const std::string base = a.system.windowsDirectory_ + "\\Prefetch\\";
+    const std::string base = a.system.windowsFolder_ + "\\Prefetch\\";
     EXPECT_EQ(a.calls({"deleteFile"}), (std::vector<std::string>{
         "deleteFile(" + base + "CMD.EXE-0BD30981.pf)", "deleteFile(" + base + "Layout.ini)",
         "deleteFile(" + base + "link.pf)"}));
@@ -264,7 +264,7 @@ TEST(JunkCleaning, PrefetchFilesOnly) {
     // after the box.
     auto calls = a.calls({"findFiles", "nextFile", "messageBox", "endFileSearch"});
     EXPECT_EQ(calls, (std::vector<std::string>{"findFiles(" + base + "*.*,39)", "nextFile(1)", "nextFile(1)",
-                                               "nextFile(1)", "nextFile(1)", "messageBox(清除完毕！,0,提示)",
+                                               "nextFile(1)", "nextFile(1)", "messageBox(清除完毕！,提示)",
                                                "endFileSearch(1)"}));
 }
 
@@ -275,21 +275,21 @@ TEST(JunkCleaning, MissingPrefetchFolderDeletesNothing) {
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));
     EXPECT_TRUE(a.calls({"deleteFile"}).empty());
     EXPECT_EQ(a.calls({"findFiles", "nextFile", "messageBox", "endFileSearch"}),
-              (std::vector<std::string>{"findFiles(" + a.system.windowsDirectory_ + "\\Prefetch\\*.*,39)",
-                                        "nextFile(1)", "messageBox(清除完毕！,0,提示)", "endFileSearch(1)"}));
+              (std::vector<std::string>{"findFiles(" + a.system.windowsFolder_ + "\\Prefetch\\*.*,39)",
+                                        "nextFile(1)", "messageBox(清除完毕！,提示)", "endFileSearch(1)"}));
 }
 
 // With no Windows directory the job searches nothing (not "\\Prefetch\\" at
 // the root of the current drive) and deletes nothing; the other jobs run on.
 TEST(JunkCleaning, EmptyWindowsDirectoryDoesNothing) {
     Shown a;
-    a.system.windowsDirectory_ = "";
+    a.system.windowsFolder_ = "";
     tickOnly(a, {2, 3, 4});
     a.clearCalls();
     ASSERT_TRUE(a.ui.click(main, "清除按钮"));
     EXPECT_TRUE(a.calls({"findFiles", "deleteFile", "endFileSearch"}).empty());
     EXPECT_EQ(a.calls({"deleteJunkFiles", "messageBox"}),
-              (std::vector<std::string>{"deleteJunkFiles(2)", "messageBox(清除完毕！,0,提示)"}));
+              (std::vector<std::string>{"deleteJunkFiles(2)", "messageBox(清除完毕！,提示)"}));
     EXPECT_EQ(a.calls({"clearHistory"}).size(), 8u);
 }
 

@@ -21,8 +21,6 @@ const char* const qqPath = "software\\microsoft\\windows\\currentversion\\app pa
 const char* const musicBoxPath = "SOFTWARE\\KWMUSIC\\KWMUSIC_HOME";
 const char* const videoPlayerPath = "SOFTWARE\\CCKm\\Kamun Player\\ExePath";
 
-constexpr int missingQq = 1, missingMusicBox = 2, missingVideoPlayer = 3;
-
 bool valueExists(Program& p, const char* path) { return p.system.registryValueExists(localMachine, path); }
 std::string readValue(Program& p, const char* path) { return p.system.readRegistryText(localMachine, path); }
 void run(Program& p, const std::string& commandLine) { p.system.runProgram(commandLine, false); }
@@ -30,9 +28,9 @@ void run(Program& p, const std::string& commandLine) { p.system.runProgram(comma
 void runIn(Program& p, const std::string& folder, const char* program) {
     run(p, withoutQuotes(folder) + "\\" + program);
 }
-void reportMissing(Program& p, const char* text) { p.ui.messageBox(text, 0, "提示"); }
+void reportMissing(Program& p, const char* text) { p.ui.messageBox(text, "提示"); }
 
-void offerDownload(Program& p, int kind) {
+void offerDownload(Program& p, MissingProgram kind) {
     p.values.missingProgramKind = kind;
     p.ui.loadWindow(names::downloadPrompt::window, names::toolbar::window, true);
 }
@@ -57,17 +55,17 @@ void launchInternetExplorer(Program& p) {
 }
 
 void launchQq(Program& p) {
-    if (!valueExists(p, qqPath)) return offerDownload(p, missingQq);
+    if (!valueExists(p, qqPath)) return offerDownload(p, MissingProgram::Qq);
     run(p, readValue(p, qqPath));
 }
 
 void launchMusicBox(Program& p) {
-    if (!valueExists(p, musicBoxPath)) return offerDownload(p, missingMusicBox);
+    if (!valueExists(p, musicBoxPath)) return offerDownload(p, MissingProgram::MusicBox);
     runIn(p, readValue(p, musicBoxPath), "KwMusic.exe");
 }
 
 void launchVideoPlayer(Program& p) {
-    if (!valueExists(p, videoPlayerPath)) return offerDownload(p, missingVideoPlayer);
+    if (!valueExists(p, videoPlayerPath)) return offerDownload(p, MissingProgram::VideoPlayer);
     run(p, readValue(p, videoPlayerPath));
 }
 

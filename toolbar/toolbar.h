@@ -34,10 +34,9 @@ void setDownloadPromptText(Program& p);
 void acceptDownload(Program& p);
 void declineDownload(Program& p);
 void closeDownloadPrompt(Program& p);
-// The prompt's sentence for a missing program's kind (1 QQ, 2 the music box,
-// 3 the video site's player); empty for any other kind.
-std::string downloadPromptText(int kind);
-// The download page of a kind; empty for any other kind.
-std::string downloadPage(int kind);
+// The prompt's sentence for a missing program; empty for none.
+std::string downloadPromptText(MissingProgram kind);
+// The download page of a missing program; empty for none.
+std::string downloadPage(MissingProgram kind);
 
 }  // namespace ql

@@ -36,40 +36,34 @@ void moveLeftEdge(Program& p, double left) {
 }  // namespace
 
 WindowData toolbarWindow() {
-    WindowData w{window,
-                 66,
-                 548,
-                 Frame::None,
-                 "",
-                 true,
-                 asset::toolbarBackground,
-                 {
-                     pictureButton(wordButton, 23, asset::toolbarWordStates, launchWord),
-                     pictureButton(excelButton, 73, asset::toolbarExcelStates, launchExcel),
-                     pictureButton(internetButton, 123, asset::toolbarInternetStates, launchInternetExplorer),
-                     pictureButton(qqButton, 174, asset::toolbarQqStates, launchQq),
-                     pictureButton(musicButton, 232, asset::toolbarMusicStates, launchMusicBox),
-                     pictureButton(videoButton, 283, asset::toolbarVideoStates, launchVideoPlayer),
-                     pictureButton(gamesButton, 333, asset::toolbarGamesStates, openGamesWindowFromToolbar),
-                     pictureButton(alarmButton, 392, asset::toolbarAlarmStates, openAlarmWindowFromToolbar),
-                     pictureButton(shoppingButton, 444, asset::toolbarShoppingStates, openShoppingWindowFromToolbar),
-                     pictureButton(moreButton, 496, asset::toolbarMoreStates, openMainWindowFromToolbar),
-                     control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).on(Event::Tick, stepToolbarSlide),
-                     control(Kind::Timer, watchTimer.control, "", 0, 0, 0, 0).on(Event::Tick, decideToolbarSlide),
-                 },
-                 {{Event::Created, dockToolbar}, {Event::MouseMoved, resumePointerWatch}},
-                 nullptr};
-    // Above other windows without ever taking the focus, and no taskbar button.
-    w.withoutFocus = true;
-    w.toolStrip = true;
-    return w;
+    return windowData(window, 66, 548, Frame::None)
+        .withBackground(asset::toolbarBackground)
+        .withControls({
+            pictureButton(wordButton, 23, asset::toolbarWordStates, launchWord),
+            pictureButton(excelButton, 73, asset::toolbarExcelStates, launchExcel),
+            pictureButton(internetButton, 123, asset::toolbarInternetStates, launchInternetExplorer),
+            pictureButton(qqButton, 174, asset::toolbarQqStates, launchQq),
+            pictureButton(musicButton, 232, asset::toolbarMusicStates, launchMusicBox),
+            pictureButton(videoButton, 283, asset::toolbarVideoStates, launchVideoPlayer),
+            pictureButton(gamesButton, 333, asset::toolbarGamesStates, openGamesWindowFromToolbar),
+            pictureButton(alarmButton, 392, asset::toolbarAlarmStates, openAlarmWindowFromToolbar),
+            pictureButton(shoppingButton, 444, asset::toolbarShoppingStates, openShoppingWindowFromToolbar),
+            pictureButton(moreButton, 496, asset::toolbarMoreStates, openMainWindowFromToolbar),
+            control(Kind::Timer, slideTimer.control, "", 0, 0, 0, 0).on(Event::Tick, stepToolbarSlide),
+            control(Kind::Timer, watchTimer.control, "", 0, 0, 0, 0).on(Event::Tick, decideToolbarSlide),
+        })
+        .on(Event::Created, dockToolbar)
+        .on(Event::MouseMoved, resumePointerWatch)
+        // Above other windows without ever taking the focus, and no taskbar button.
+        .showWithoutFocus()
+        .asToolStrip();
 }
 
 void dockToolbar(Program& p) {
     double docked = static_cast<double>(p.ui.screenWidth()) - p.ui.readInt(self, Prop::Width);
     moveLeftEdge(p, docked);
     p.ui.writeInt(watchTimer, Prop::Interval, dockedWatch);
-    p.values.toolbarHidden = 0;
+    p.values.toolbarHidden = false;
 }
 
 // Only the pointer's x counts: left of the toolbar it slides (on) out, in its
@@ -77,21 +71,21 @@ void dockToolbar(Program& p) {
 void decideToolbarSlide(Program& p) {
     int x = p.ui.pointerX();
     int left = p.ui.readInt(self, Prop::Left);
-    bool slide = x < left ? p.values.toolbarHidden == 0 : p.values.toolbarHidden != 0;
+    bool slide = x < left ? !p.values.toolbarHidden : p.values.toolbarHidden;
     p.ui.writeInt(slideTimer, Prop::Interval, slide ? slideInterval : 0);
 }
 
 // One 2-pixel move toward the target, or, once there (or beyond it), the end
 // of the slide. The moves are not clamped: an odd distance ends 1 pixel past.
 void stepToolbarSlide(Program& p) {
-    if (p.values.toolbarHidden != 0) {
+    if (p.values.toolbarHidden) {
         double target = static_cast<double>(p.ui.screenWidth()) - p.ui.readInt(self, Prop::Width);
         double left = p.ui.readInt(self, Prop::Left);
         if (left - target > tolerance) {
             moveLeftEdge(p, left - slideStep);
             p.ui.writeInt(watchTimer, Prop::Interval, 0);
         } else {
-            p.values.toolbarHidden = 0;
+            p.values.toolbarHidden = false;
             p.ui.writeInt(slideTimer, Prop::Interval, 0);
             p.ui.writeInt(watchTimer, Prop::Interval, dockedWatch);
         }
@@ -101,7 +95,7 @@ void stepToolbarSlide(Program& p) {
         if (left - target < -tolerance) {
             moveLeftEdge(p, left + slideStep);
         } else {
-            p.values.toolbarHidden = 1;
+            p.values.toolbarHidden = true;
             p.ui.writeInt(slideTimer, Prop::Interval, 0);
             p.ui.writeInt(watchTimer, Prop::Interval, 0);
         }

@@ -33,7 +33,7 @@ void emptyRecycleBin(Program& p, OpenSearch&) { p.system.deleteJunkFiles(JunkAre
 // would search the root of the current drive).
 void deletePrefetchFiles(Program& p, OpenSearch& search) {
     const FileMask files = FileMask::ReadOnly | FileMask::Hidden | FileMask::System | FileMask::Archive;
-    const std::string windows = p.system.GetWindowsDirectoryA();
+    const std::string windows = p.system.windowsFolder();
     if (windows.empty()) return;
     const std::string prefetch = windows + "\\Prefetch\\";
     search = p.system.findFiles(prefetch + "*.*", files);
@@ -81,7 +81,7 @@ void runJunkCleaning(Program& p) {
         jobs[item].run(p, search);
     }
     p.ui.writeText(cleaningProgressLabel, Prop::Caption, "");
-    p.ui.messageBox("清除完毕！", 0, "提示");
+    p.ui.messageBox("清除完毕！", "提示");
 }
 
 }  // namespace ql

@@ -55,7 +55,7 @@ public:
     std::string readText(const Ref& ref, Prop prop) override;
     void writeText(const Ref& ref, Prop prop, const std::string& value) override;
     void writeReal(const Ref& ref, Prop prop, double value) override;
-    void messageBox(const std::string& text, int flags, const std::string& title) override;
+    void messageBox(const std::string& text, const std::string& title) override;
     void setFocus(const Ref& control) override;
     void moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top,
                        std::optional<int> width, std::optional<int> height) override;
@@ -67,7 +67,7 @@ public:
     int textWidth(const Ref& control, const std::string& text) override;
     int pointerX() override { return pointerX_; }
     void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
-    void setTrayIcon(const std::string& window) override;
+    void removeTrayIcon(const std::string& window) override;
     void popupMenu(const std::string& window, const std::string& menu) override;
     int treeItemChecked(const Ref& tree, int item) override;
     void setTreeItemChecked(const Ref& tree, int item, int checked) override;
@@ -218,7 +218,7 @@ public:
     // searches from 1.
     std::unique_ptr<FileSearch> findFiles(const std::string& pattern, FileMask mask) override;
     bool deleteFile(const std::string& path) override;
-    std::string GetWindowsDirectoryA() override { return windowsDirectory_; }
+    std::string windowsFolder() override { return windowsFolder_; }
     // Registry
     std::string readRegistryText(RegistryRoot root, const std::string& path) override;
     bool registryValueExists(RegistryRoot root, const std::string& path) override;
@@ -250,7 +250,7 @@ public:
     std::string runDirectory_;
     std::string localAppData_;                   // empty: the system gives none
     std::vector<std::string> unwritableFolders_;  // as for a user without write rights there
-    std::string windowsDirectory_;
+    std::string windowsFolder_;
     // A registry value (a path's last part names the value, an empty one the
     // key's default value); reads and presence tests are recorded.
     void setRegistryText(RegistryRoot root, const std::string& path, const std::string& value);

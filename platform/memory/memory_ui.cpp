@@ -305,10 +305,10 @@ void MemoryUi::writeReal(const Ref& ref, Prop prop, double value) {
 
 double MemoryUi::chartValue(const Ref& chart, int item) { return need(chart).itemValues[item]; }
 
-void MemoryUi::messageBox(const std::string& text, int flags, const std::string& title) {
+void MemoryUi::messageBox(const std::string& text, const std::string& title) {
     WindowState* owner = find(dispatcher_.innermostWindow());
     messageBoxOwners_.push_back(owner ? owner->data->name : "");
-    machine_.record("messageBox", {text, std::to_string(flags), title});
+    machine_.record("messageBox", {text, title});
 }
 
 void MemoryUi::setFocus(const Ref& control) {
@@ -359,8 +359,8 @@ void MemoryUi::restartShell() {
     if (trayWanted_) scheduleTrayRetry(trayRetry_.started(tryTrayIcon()));
 }
 
-void MemoryUi::setTrayIcon(const std::string& window) {
-    machine_.record("setTrayIcon", {window});
+void MemoryUi::removeTrayIcon(const std::string& window) {
+    machine_.record("removeTrayIcon", {window});
     if (trayWanted_ && trayWanted_->window == window) trayWanted_.reset(), scheduleTrayRetry(false);
     if (tray_ && tray_->window == window) tray_.reset();
 }

@@ -27,9 +27,8 @@ std::unique_ptr<FileSearch> Win32System::findFiles(const std::string& pattern, F
 
 bool Win32System::deleteFile(const std::string& path) { return deleteFileItself(wide(path)); }
 
-// The program's text is UTF-8, so the directory comes as UTF-8 too (the same
-// bytes as the ANSI call for the usual ASCII path).
-std::string Win32System::GetWindowsDirectoryA() {
+// The program's text is UTF-8, so the folder comes as UTF-8 too.
+std::string Win32System::windowsFolder() {
     wchar_t path[MAX_PATH + 1] = {};
     UINT n = GetWindowsDirectoryW(path, MAX_PATH + 1);
     return n > 0 && n <= MAX_PATH ? narrow(path, static_cast<int>(n)) : std::string();

@@ -26,7 +26,7 @@ public:
     bool makeFolder(const std::string& folder) override;
     std::unique_ptr<FileSearch> findFiles(const std::string& pattern, FileMask mask) override;
     bool deleteFile(const std::string& path) override;
-    std::string GetWindowsDirectoryA() override;
+    std::string windowsFolder() override;
     // Registry
     std::string readRegistryText(RegistryRoot root, const std::string& path) override;
     bool registryValueExists(RegistryRoot root, const std::string& path) override;

@@ -76,7 +76,7 @@ void Win32Ui::setTrayIcon(const std::string& window, const std::string& icon, co
     addTrayOrRetry(*w, NIM_MODIFY);
 }
 
-void Win32Ui::setTrayIcon(const std::string& window) {
+void Win32Ui::removeTrayIcon(const std::string& window) {
     if (WindowRec* w = find(window)) removeTray(*w);
 }
 

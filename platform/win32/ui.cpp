@@ -761,8 +761,7 @@ LRESULT CALLBACK centreOverOwner(int code, WPARAM wParam, LPARAM lParam) {
 }
 }  // namespace
 
-void Win32Ui::messageBox(const std::string& text, int flags, const std::string& title) {
-    (void)flags;  // one button, as the program asks
+void Win32Ui::messageBox(const std::string& text, const std::string& title) {
     // Over the window whose handler raised it, when that window shows;
     // otherwise in the middle of the screen, as before.
     WindowRec* ownerRec = nullptr;

@@ -65,7 +65,7 @@ public:
     std::string readText(const Ref& ref, Prop prop) override;
     void writeText(const Ref& ref, Prop prop, const std::string& value) override;
     void writeReal(const Ref& ref, Prop prop, double value) override;
-    void messageBox(const std::string& text, int flags, const std::string& title) override;
+    void messageBox(const std::string& text, const std::string& title) override;
     void setFocus(const Ref& control) override;
     void moveAndResize(const Ref& ref, std::optional<int> left, std::optional<int> top,
                        std::optional<int> width, std::optional<int> height) override;
@@ -75,7 +75,7 @@ public:
     int textWidth(const Ref& control, const std::string& text) override;
     int pointerX() override;
     void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
-    void setTrayIcon(const std::string& window) override;
+    void removeTrayIcon(const std::string& window) override;
     void popupMenu(const std::string& window, const std::string& menu) override;
     int treeItemChecked(const Ref& tree, int item) override;
     void setTreeItemChecked(const Ref& tree, int item, int checked) override;
