@@ -286,6 +286,33 @@ TEST(MessageBoxManners, OverTheWindowWhoseHandlerRaisedThem) {
     EXPECT_EQ(a.ui.messageBoxOwners(), (std::vector<std::string>{alarms, main}));
 }
 
+// A box waits for the user as a Win32 modal loop waits: the alarm minute and
+// the shutdown minute pass while "Word没有安装！" is open, and the reminder,
+// its tune, the countdown and the shutdown all come on time; the toolbar
+// under the box takes no click, the main window answers the tray.
+TEST(MessageBoxManners, TimersTickWhileABoxWaits) {
+    App a;
+    a.putIni("[naozhong]\r\nlx=2\r\nzdy=08:06\r\n[gj]\r\nkq=2\r\nmr=0807\r\n");
+    a.setNow(2026, 3, 10, 8, 5, 30);
+    a.start();
+    ASSERT_TRUE(a.ui.isLoaded(names::toolbar::window));
+    a.clearCalls();
+    std::vector<std::string> whileOpen;  // what happened while the box was open
+    a.machine.whileBoxOpen = [&] {
+        a.ui.advance(3 * 60000);
+        EXPECT_FALSE(a.ui.click(names::toolbar::window, names::toolbar::wordButton.control));
+        a.ui.trayEvent(main, 1);
+        EXPECT_EQ(a.prop(main, "", Prop::Visible), 1);
+        whileOpen = a.calls({"messageBox", "playMidi", "loadWindow", "shutdownSystem"});
+    };
+    ASSERT_TRUE(a.ui.click(names::toolbar::window, names::toolbar::wordButton.control));
+    EXPECT_EQ(whileOpen, (std::vector<std::string>{"messageBox(Word没有安装！,提示)",
+                                                   "loadWindow(AlarmReminderWindow,MainWindow,modeless)",
+                                                   "playMidi(<asset:customAlarmTune>)",
+                                                   "loadWindow(ShutdownCountdownWindow,MainWindow,modeless)",
+                                                   "shutdownSystem(1,forced)"}));
+}
+
 // ---- the keyboard ----
 
 TEST(TabManners, OptionsPageInReadingOrderForwardsAndBackwards) {

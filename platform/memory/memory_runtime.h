@@ -32,6 +32,11 @@ struct Machine {
     // Told of each call as it is recorded, so that a test can look at the
     // program's state at that moment (say, a label's text before a job).
     std::function<void(const Call&)> onRecord;
+    // Run once, while the next message box is open. Boxes return at once;
+    // inside this the box is open, its owner takes no input, and the events
+    // the test causes (advance the clock, click another window) run as a
+    // Win32 modal loop runs them.
+    std::function<void()> whileBoxOpen;
     void record(std::string name, std::vector<std::string> args = {}) {
         calls.push_back({std::move(name), std::move(args)});
         if (onRecord) onRecord(calls.back());

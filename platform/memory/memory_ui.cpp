@@ -309,6 +309,11 @@ void MemoryUi::messageBox(const std::string& text, const std::string& title) {
     WindowState* owner = find(dispatcher_.innermostWindow());
     messageBoxOwners_.push_back(owner ? owner->data->name : "");
     machine_.record("messageBox", {text, title});
+    if (!machine_.whileBoxOpen) return;
+    std::function<void()> whileOpen = std::move(machine_.whileBoxOpen);
+    machine_.whileBoxOpen = nullptr;
+    EventDispatcher::ModalLoop box(dispatcher_);
+    whileOpen();
 }
 
 void MemoryUi::setFocus(const Ref& control) {

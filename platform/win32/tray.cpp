@@ -95,6 +95,7 @@ void Win32Ui::popupMenu(const std::string& window, const std::string& menu) {
     // the foreground, and the WM_NULL lets a second open work at once.
     HWND hwnd = w->hwnd;
     SetForegroundWindow(hwnd);
+    EventDispatcher::ModalLoop loop(dispatcher_);  // the menu's own loop runs the program's events meanwhile
     TrackPopupMenu(c->menu(), TPM_RIGHTBUTTON | align, pt.x, pt.y, 0, hwnd, nullptr);
     PostMessageW(hwnd, WM_NULL, 0, 0);
 }

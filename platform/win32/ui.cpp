@@ -768,9 +768,13 @@ void Win32Ui::messageBox(const std::string& text, const std::string& title) {
     if (WindowRec* w = find(dispatcher_.innermostWindow()))
         if (IsWindowVisible(w->hwnd) && !w->boxHook) ownerRec = w;
     HWND owner = ownerRec ? ownerRec->hwnd : nullptr;
-    UINT style = MB_OK | MB_SETFOREGROUND | (owner ? MB_APPLMODAL : MB_TASKMODAL);
+    // Only the owner is shut out while the box is open (a box with no owner
+    // shuts out none of our windows); the box's own loop runs the program's
+    // events meanwhile, so timers tick and the other windows answer.
+    UINT style = MB_OK | MB_SETFOREGROUND | MB_APPLMODAL;
     long long serial = ownerRec ? ownerRec->serial : 0;
     if (ownerRec) ownerRec->boxHook = SetWindowsHookExW(WH_CBT, centreOverOwner, nullptr, GetCurrentThreadId());
+    EventDispatcher::ModalLoop loop(dispatcher_);
     MessageBoxW(owner, wide(text).c_str(), wide(title).c_str(), style);
     // A box that never showed leaves the hook on.
     if (WindowRec* w = ownerRec ? find(serial) : nullptr)
