@@ -14,7 +14,9 @@ std::string narrow(const wchar_t* text, int length);
 std::string windowText(HWND hwnd);
 
 // Tells a developer why something failed: one line "quorlin: WHAT (error N)"
-// to the debugger's output. The user is told nothing. Take `error` from
+// to the debugger's output, and appended (UTF-8, CR LF) to the file that the
+// environment variable QUORLIN_LOG names, when it names one. The user is
+// told nothing. Take `error` from
 // GetLastError (or the failing call's result) before anything else runs.
 void debugFailure(const std::string& what, unsigned long error);
 

@@ -30,9 +30,25 @@ std::wstring wide(const std::string& utf8) { return toWide(CP_UTF8, utf8); }
 std::string narrow(const std::wstring& text) { return fromWide(CP_UTF8, text.data(), (int)text.size()); }
 std::string narrow(const wchar_t* text, int length) { return fromWide(CP_UTF8, text, length); }
 
+// Appends a line to the file QUORLIN_LOG names, if any. Whatever goes wrong
+// with the log is left unsaid.
+static void appendToLog(std::string line) {
+    wchar_t logPath[MAX_PATH + 1];
+    DWORD n = GetEnvironmentVariableW(L"QUORLIN_LOG", logPath, MAX_PATH + 1);
+    if (n == 0 || n > MAX_PATH) return;
+    KernelHandle log(CreateFileW(logPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    line += "\r\n";
+    DWORD wrote = 0;
+    if (log) WriteFile(log.get(), line.data(), static_cast<DWORD>(line.size()), &wrote, nullptr);
+}
+
 void debugFailure(const std::string& what, unsigned long error) {
-    std::wstring line = L"quorlin: " + wide(what) + L" (error " + std::to_wstring(error) + L")\n";
-    OutputDebugStringW(line.c_str());
+    DWORD kept = GetLastError();  // the caller may still look at it
+    std::string line = "quorlin: " + what + " (error " + std::to_string(error) + ")";
+    OutputDebugStringW(wide(line + "\n").c_str());
+    appendToLog(line);
+    SetLastError(kept);
 }
 
 std::string windowText(HWND hwnd) {

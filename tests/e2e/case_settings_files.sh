@@ -50,7 +50,7 @@ e2e_wait_settled
 e2e_screenshot restored-from-crcrlf >/dev/null
 
 # A ql.ini that is there but cannot be opened (a link that leads to itself):
-# no first start, and no write replaces it.
+# no first start, no write replaces it, and the failure goes to the log.
 e2e_kill_program
 rm -f "$E2E_INI"
 ln -s ql.ini "$E2E_INI"
@@ -58,4 +58,6 @@ e2e_start
 e2e_wait 60 "one icon in the tray (unreadable file)" e2e_tray_icons_are 1
 e2e_hold 3 "ql.ini left a link" test -L "$E2E_INI"
 e2e_check "no autostart entry" e2e_no_autostart
+e2e_check "the failed read in quorlin.log" \
+    grep -Fq "quorlin: settings not read: cannot open $E2E_INSTALL_WIN\ql.ini (error " "$E2E_DIR/quorlin.log"
 e2e_pass

@@ -9,19 +9,21 @@
 #     e2e_wait 30 "the tray icon is up" e2e_tray_icons_are 1
 #     ...
 #     e2e_pass
-# Every wait is bounded; a failed check saves a screenshot and the program's
-# output in build/e2e/NAME/ and ends the case with exit code 1.
+# Every wait is bounded; a failed check saves a screenshot, the program's
+# output and the failures it logged (quorlin.log, see e2e_start) in
+# build/e2e/NAME/, prints the log and ends the case with exit code 1.
 #
-# Settings (environment): E2E_DISPLAY_FIRST (default 91) is the first X display
-# number the run may use, one per case running at once; E2E_JOBS (default 4)
-# how many cases run at once; E2E_KEEP=1 keeps each case's prefix.
+# Settings (environment): E2E_DISPLAY_FIRST (default 90, the one default
+# scripts/run uses too) is the first X display number the run may use, one
+# per case running at once; E2E_JOBS (default 4) how many cases run at once;
+# E2E_KEEP=1 keeps each case's prefix.
 
 E2E_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_WORK=${E2E_WORK:-$E2E_REPO/build/e2e}
 E2E_EXE=${E2E_EXE:-$E2E_REPO/build/win32/quorlin.exe}
 E2E_PROBE=${E2E_PROBE:-$E2E_REPO/build/win32/e2e/e2e_window_texts.exe}
 E2E_BASE_PREFIX=$E2E_WORK/base-prefix
-E2E_DISPLAY_FIRST=${E2E_DISPLAY_FIRST:-91}
+E2E_DISPLAY_FIRST=${E2E_DISPLAY_FIRST:-90}
 # Where the program is installed inside the prefix: a folder with a space, so
 # the quoting of the autostart command is tested too.
 E2E_INSTALL_WIN='C:\Program Files\Quorlin'
@@ -129,6 +131,10 @@ e2e_fail() {
     e2e_log "FAILED: $*"
     e2e_screenshot failure >/dev/null 2>&1
     [ -f "$E2E_DIR/program.log" ] && tail -20 "$E2E_DIR/program.log" >&2
+    if [ -s "$E2E_DIR/quorlin.log" ]; then
+        e2e_log "the failures the program logged ($E2E_DIR/quorlin.log):"
+        tr -d '\r' <"$E2E_DIR/quorlin.log" | tail -20 >&2
+    fi
     exit 1
 }
 
@@ -167,15 +173,19 @@ e2e_check() {
 # --- the program ---
 
 # Starts quorlin.exe; its exit code goes to $E2E_DIR/exit-code when it ends.
+# The failures it tells the debugger it appends to $E2E_DIR/quorlin.log too.
 e2e_start() {
     rm -f "$E2E_DIR/exit-code"
     (
         cd "$E2E_INSTALL" || exit 1
-        wine quorlin.exe >>"$E2E_DIR/program.log" 2>&1
+        QUORLIN_LOG=$(e2e_windows_path "$E2E_DIR/quorlin.log") wine quorlin.exe >>"$E2E_DIR/program.log" 2>&1
         echo $? >"$E2E_DIR/exit-code"
     ) &
     E2E_PROGRAM_PID=$!
 }
+
+# A path of this machine as the program sees it (on Wine's drive Z:).
+e2e_windows_path() { local unix; unix=$(realpath -m "$1") && printf 'Z:%s\n' "${unix//\//\\}"; }
 
 e2e_program_ended() { [ -f "$E2E_DIR/exit-code" ]; }
 e2e_exit_code() { cat "$E2E_DIR/exit-code" 2>/dev/null; }
