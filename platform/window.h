@@ -253,9 +253,8 @@ public:
     virtual int textWidth(const Ref& control, const std::string& text) = 0;
     virtual int pointerX() = 0;
 
-    // Puts up the window's tray icon (icon file bytes) with its tip.
-    virtual void setTrayIcon(const std::string& window, const std::string& icon,
-                             const std::string& tip) = 0;
+    // Puts up the window's tray icon, the program's own icon, with its tip.
+    virtual void setTrayIcon(const std::string& window, const std::string& tip) = 0;
     // Takes the window's tray icon down; nothing if none is up.
     virtual void removeTrayIcon(const std::string& window) = 0;
     virtual void popupMenu(const std::string& window, const std::string& menu) = 0;

@@ -49,7 +49,7 @@ std::vector<ControlData> mainFrameControls() {
 }
 
 void hideToTray(Program& p) {
-    p.ui.setTrayIcon(window, p.system.assetBytes(asset::programIcon), names::productName);
+    p.ui.setTrayIcon(window, names::productName);
     p.ui.writeInt(self, Prop::Visible, 0);
 }
 

@@ -17,7 +17,6 @@ TEST(StartUp, FirstStartWithNoFile) {
     ASSERT_TRUE(r.ui.trayIcon());
     EXPECT_EQ(r.ui.trayIcon()->window, M);
     EXPECT_EQ(r.ui.trayIcon()->tip, "Quorlin电脑助手");
-    EXPECT_EQ(r.ui.trayIcon()->icon, r.system.assetBytes(asset::programIcon));
     EXPECT_TRUE(r.ui.isLoaded("ToolbarWindow"));
     EXPECT_EQ(r.ui.ownerOf("ToolbarWindow"), M);
     EXPECT_EQ(r.prop(M, "启动选择框", Prop::Ticked), 1);
@@ -29,7 +28,7 @@ TEST(StartUp, FirstStartWithNoFile) {
     // The order of the start: styles, tray, first-run autostart (quoted path), toolbar; no dial.
     EXPECT_EQ(r.calls({"enableVisualStyles", "setTrayIcon", "addAutostartEntry", "loadWindow", "dialConnection"}),
               (std::vector<std::string>{"loadWindow(MainWindow,,modeless)", "enableVisualStyles(1)",
-                                        "setTrayIcon(MainWindow,<asset:programIcon>,Quorlin电脑助手)",
+                                        "setTrayIcon(MainWindow,Quorlin电脑助手)",
                                         "addAutostartEntry(quorlin,\"" + r.dir.path() + "\\quorlin.exe\")",
                                         "loadWindow(ToolbarWindow,MainWindow,modeless)"}));
 }

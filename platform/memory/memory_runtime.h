@@ -71,7 +71,7 @@ public:
     // otherwise): a Chinese one as wide as the font is high, a Latin one half.
     int textWidth(const Ref& control, const std::string& text) override;
     int pointerX() override { return pointerX_; }
-    void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
+    void setTrayIcon(const std::string& window, const std::string& tip) override;
     void removeTrayIcon(const std::string& window) override;
     void popupMenu(const std::string& window, const std::string& menu) override;
     int treeItemChecked(const Ref& tree, int item) override;
@@ -150,7 +150,7 @@ public:
     // The text of one part of a status bar; nullopt when there is no such part.
     std::optional<std::string> statusPart(const Ref& statusBar, int part) const;
     struct TrayIcon {
-        std::string window, icon, tip;
+        std::string window, tip;
     };
     std::optional<TrayIcon> trayIcon() const { return tray_; }
     std::optional<std::string> openMenu() const { return openMenu_; }
@@ -193,7 +193,6 @@ private:
     std::string focusWindow_, focusControl_;
     std::string activeWindow_;
     int screenWidth_ = 1024, screenHeight_ = 768, pointerX_ = 0;
-    bool browserReady_ = false;  // the browser's set-up has run
     std::optional<ScreenArea> workArea_;
     std::vector<std::string> messageBoxOwners_;
     // The tray icon asked for but refused by the shell, and its retries.

@@ -145,12 +145,6 @@ void MemoryUi::loadWindow(const std::string& window, const std::string& owner, b
     w->modal = modal;
     w->left = d->left, w->top = d->top, w->width = d->width, w->height = d->height;
     for (const auto& cd : d->controls) {
-        if (cd.kind == Kind::Browser && !browserReady_) {
-            // The browser's set-up, before the first browser control: the
-            // engine version the program declares for its exe name.
-            browserReady_ = true;
-            machine_.record("declareBrowserEmulation", {machine_.exeName, "11001"});
-        }
         ControlState c{&cd, {}, {}, {}, {}, {}, {}, std::nullopt, -1, 0};
         c.ints[Prop::Left] = cd.left, c.ints[Prop::Top] = cd.top;
         c.ints[Prop::Width] = cd.width, c.ints[Prop::Height] = cd.height;
@@ -337,9 +331,9 @@ void MemoryUi::moveAndResize(const Ref& ref, std::optional<int> left, std::optio
     if (height) writeInt(ref, Prop::Height, *height);
 }
 
-void MemoryUi::setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) {
-    machine_.record("setTrayIcon", {window, icon, tip});
-    trayWanted_ = TrayIcon{window, icon, tip};
+void MemoryUi::setTrayIcon(const std::string& window, const std::string& tip) {
+    machine_.record("setTrayIcon", {window, tip});
+    trayWanted_ = TrayIcon{window, tip};
     scheduleTrayRetry(trayRetry_.started(tryTrayIcon()));
 }
 

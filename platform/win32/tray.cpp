@@ -65,10 +65,9 @@ void Win32Ui::removeTray(WindowRec& w) {
     w.trayIcon.reset();
 }
 
-void Win32Ui::setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) {
+void Win32Ui::setTrayIcon(const std::string& window, const std::string& tip) {
     WindowRec* w = find(window);
     if (!w) return;
-    (void)icon;  // the program's icon is the exe's own icon resource, not carried twice
     Icon old = std::move(w->trayIcon);  // goes once the shell has the new one
     w->trayIcon = smallProgramIcon(instance_);
     w->trayTip = wide(tip);

@@ -74,7 +74,7 @@ public:
     ScreenArea workArea() override;
     int textWidth(const Ref& control, const std::string& text) override;
     int pointerX() override;
-    void setTrayIcon(const std::string& window, const std::string& icon, const std::string& tip) override;
+    void setTrayIcon(const std::string& window, const std::string& tip) override;
     void removeTrayIcon(const std::string& window) override;
     void popupMenu(const std::string& window, const std::string& menu) override;
     int treeItemChecked(const Ref& tree, int item) override;

@@ -7,6 +7,18 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 e2e_start
 e2e_wait 60 "one icon in the tray" e2e_tray_icons_are 1
+# The program's own icon, a blue square, not the system's stand-in: most of
+# the icon's slot is blue.
+tray_icon_blue_pixels() {
+    local id x y size
+    id=$(e2e_tray_window)
+    read -r x y < <(e2e_window_origin "$id")
+    size=$(LANG=C.UTF-8 xwininfo -id "$id" | awk '/Height:/ {print $2}')
+    import -window root -crop "${size}x${size}+$x+$y" -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]+' 'NR > 1 && $5 > $3 + 60 && $5 > $4 + 20 { ++n } END { print n + 0 }'
+}
+e2e_check "the tray shows the program's icon ($(tray_icon_blue_pixels) blue pixels)" \
+    test "$(tray_icon_blue_pixels)" -gt 100
 
 show_from_tray() {
     e2e_click_tray 1
