@@ -131,7 +131,7 @@ public:
 
 // A status bar docked along the bottom edge of its window, as Windows places
 // one, whatever its place in the data; its parts as the data gives them.
-class StatusBar : public Control {
+class StatusBar : public Control, public BarParts {
 public:
     using Control::Control;
     void create() override {

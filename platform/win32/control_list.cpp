@@ -8,7 +8,7 @@ namespace ql::win32 {
 
 namespace {
 
-class ReportList : public Control {
+class ReportList : public Control, public ItemList {
 public:
     using Control::Control;
     void create() override {
@@ -39,17 +39,17 @@ public:
         }
         return true;
     }
-    int listItemCount() override { return static_cast<int>(SendMessageW(hwnd, LVM_GETITEMCOUNT, 0, 0)); }
-    int addListItem(const std::string& caption) override {
+    int itemCount() override { return static_cast<int>(SendMessageW(hwnd, LVM_GETITEMCOUNT, 0, 0)); }
+    int addItem(const std::string& caption) override {
         std::wstring text = wide(caption);
         LVITEMW item{};
         item.mask = LVIF_TEXT;
-        item.iItem = listItemCount();
+        item.iItem = itemCount();
         item.pszText = &text[0];
         return static_cast<int>(SendMessageW(hwnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
     }
-    std::string listItemText(int item, int column) override {
-        if (item < 0 || item >= listItemCount()) return "";
+    std::string itemText(int item, int column) override {
+        if (item < 0 || item >= itemCount()) return "";
         std::wstring buffer(1024, L'\0');
         LVITEMW get{};
         get.iSubItem = column;
@@ -58,16 +58,16 @@ public:
         int n = static_cast<int>(SendMessageW(hwnd, LVM_GETITEMTEXTW, item, reinterpret_cast<LPARAM>(&get)));
         return narrow(buffer.data(), n);
     }
-    void setListItemText(int item, int column, const std::string& text) override {
-        if (item < 0 || item >= listItemCount()) return;
+    void setItemText(int item, int column, const std::string& text) override {
+        if (item < 0 || item >= itemCount()) return;
         std::wstring value = wide(text);
         LVITEMW set{};
         set.iSubItem = column;
         set.pszText = &value[0];
         SendMessageW(hwnd, LVM_SETITEMTEXTW, item, reinterpret_cast<LPARAM>(&set));
     }
-    void deleteListItem(int item) override {
-        if (item >= 0 && item < listItemCount()) SendMessageW(hwnd, LVM_DELETEITEM, item, 0);
+    void deleteItem(int item) override {
+        if (item >= 0 && item < itemCount()) SendMessageW(hwnd, LVM_DELETEITEM, item, 0);
     }
 };
 

@@ -6,7 +6,7 @@ namespace ql::win32 {
 
 namespace {
 
-class TreeView : public Control {
+class TreeView : public Control, public TickBoxes {
 public:
     using Control::Control;
 
@@ -28,12 +28,12 @@ public:
         }
     }
 
-    int treeItemChecked(int item) override {
+    int ticked(int item) override {
         if (!valid(item)) return 0;
         return TreeView_GetCheckState(hwnd, items_[item]) == 1 ? 1 : 0;
     }
 
-    void setTreeItemChecked(int item, int checked) override {
+    void setTicked(int item, int checked) override {
         if (valid(item)) TreeView_SetCheckState(hwnd, items_[item], checked ? TRUE : FALSE);
     }
 

@@ -106,17 +106,6 @@ public:
     // bar): the runtime tells it of each size change instead of placing it.
     virtual bool docked() const { return false; }
 
-    // Tree view and report list operations; kinds without them do nothing.
-    virtual int treeItemChecked(int item) { (void)item; return 0; }
-    virtual void setTreeItemChecked(int item, int checked) { (void)item, (void)checked; }
-    virtual int listItemCount() { return 0; }
-    virtual int addListItem(const std::string& caption) { (void)caption; return -1; }
-    virtual std::string listItemText(int item, int column) { (void)item, (void)column; return ""; }
-    virtual void setListItemText(int item, int column, const std::string& text) { (void)item, (void)column, (void)text; }
-    virtual void deleteListItem(int item) { (void)item; }
-    // Status bar: the text of one part; kinds without parts do nothing.
-    virtual void setPartText(int part, const std::string& text) { (void)part, (void)text; }
-
     // Makes a child window of `cls` in the host at the control's place, with
     // the control's font and command id; remembers it in `hwnd`.
     HWND createWindow(const wchar_t* cls, const std::string& text, DWORD style, DWORD exStyle = 0);
@@ -136,6 +125,38 @@ public:
     int left, top, width, height;  // relative to the data parent
     bool shown = true;             // its own visible flag
     bool disabled;                 // its own disabled flag
+};
+
+// What a few kinds do beyond a control's own; the runtime asks a control for
+// them by dynamic_cast, and a control of another kind does nothing.
+// The report list's items (column 0).
+class ItemList {
+public:
+    virtual int itemCount() = 0;
+    virtual int addItem(const std::string& caption) = 0;
+    virtual std::string itemText(int item, int column) = 0;
+    virtual void setItemText(int item, int column, const std::string& text) = 0;
+    virtual void deleteItem(int item) = 0;
+
+protected:
+    ~ItemList() = default;
+};
+// The tree view's tick boxes, one per item.
+class TickBoxes {
+public:
+    virtual int ticked(int item) = 0;
+    virtual void setTicked(int item, int checked) = 0;
+
+protected:
+    ~TickBoxes() = default;
+};
+// The status bar's parts.
+class BarParts {
+public:
+    virtual void setPartText(int part, const std::string& text) = 0;
+
+protected:
+    ~BarParts() = default;
 };
 
 // The factory: one function per kind, chosen by makeControl.

@@ -216,16 +216,7 @@ void Win32Ui::loadStartWindow(const std::string& window) {
 
 void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bool modal) {
     if (ended_) return;
-    if (WindowRec* open = find(window)) {  // an open window is shown and activated, not made twice
-        Writing writing(*this);
-        if (open->data->withoutFocus) {
-            ShowWindow(open->hwnd, SW_SHOWNOACTIVATE);
-            return;
-        }
-        ShowWindow(open->hwnd, IsIconic(open->hwnd) ? SW_RESTORE : SW_SHOW);
-        SetForegroundWindow(open->hwnd);
-        return;
-    }
+    if (WindowRec* open = find(window)) return showAgain(*open);  // an open window is not made twice
     const WindowData* d = data(window);
     if (!d) return;
     WindowRec* ownerRec = owner.empty() ? nullptr : find(owner);
@@ -239,73 +230,99 @@ void Win32Ui::loadWindow(const std::string& window, const std::string& owner, bo
     WindowRec* raw = rec.get();
     {
         Writing writing(*this);
-        DWORD style = WS_CLIPCHILDREN;
-        switch (d->frame) {
-            case Frame::None: style |= WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX; break;
-            case Frame::Fixed: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; break;
-            case Frame::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
-        }
-        // The main window, a warning and a modal dialog open in the middle of
-        // the work area, clear of the toolbar and of the taskbar; the other
-        // windows keep their place.
-        int left = d->left, top = d->top;
-        RECT work{};
-        if ((window == startWindow_ || d->inFront || rec->modal) && SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
-            left = work.left + std::max(0, static_cast<int>(work.right - work.left) - d->width) / 2;
-            top = work.top + std::max(0, static_cast<int>(work.bottom - work.top) - d->height) / 2;
-        }
-        // A warning and a notice that appears by itself stay above other
-        // windows: the program lives in the tray, and Windows may keep a
-        // window it opens behind the one the user works in.
-        DWORD exStyle = WS_EX_CONTROLPARENT | (d->inFront || d->withoutFocus ? WS_EX_TOPMOST : 0);
-        if (d->toolStrip) exStyle |= WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
-        HWND hwnd = CreateWindowExW(exStyle, windowClass, wide(d->caption).c_str(), style, left, top,
-                                    d->width, d->height, ownerRec ? ownerRec->hwnd : nullptr, nullptr, instance_, raw);
-        if (!hwnd) return debugFailure("window not created: " + window, GetLastError());
+        if (!createFrame(*raw, ownerRec ? ownerRec->hwnd : nullptr)) return;
         windows_.push_back(std::move(rec));
-
-        // Controls, each after its data parent so that it lies on top of it.
-        std::vector<bool> made(d->controls.size(), false);
-        for (size_t i = 0; i < d->controls.size(); ++i)
-            raw->controls.push_back(makeControl(*this, *raw, d->controls[i], controlId(i)));
-        for (bool progress = true; progress;) {
-            progress = false;
-            for (size_t i = 0; i < raw->controls.size(); ++i) {
-                Control& c = *raw->controls[i];
-                if (made[i]) continue;
-                Control* parent = c.data.parent.empty() ? nullptr : raw->find(c.data.parent);
-                if (parent) {
-                    size_t pi = static_cast<size_t>(std::find_if(raw->controls.begin(), raw->controls.end(),
-                                                                 [&](const auto& o) { return o.get() == parent; }) -
-                                                    raw->controls.begin());
-                    if (!made[pi]) continue;
-                }
-                layout(*raw, c);
-                c.create();
-                if (c.hwnd) SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                made[i] = progress = true;
-            }
-        }
-        applyStates(*raw);
+        createControls(*raw);
         if (raw->modal) EnableWindow(ownerRec->hwnd, FALSE);
-        if (Control* def = d->defaultButton.empty() ? nullptr : raw->find(d->defaultButton))
-            if (def->hwnd) SendMessageW(def->hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     }
     long long serial = raw->serial;
     dispatcher_.raise(eventOf(serial, "", Event::Created));  // at once, as the system sends it
-    if ((raw = find(serial)) && d->visible) {
-        Writing writing(*this);
-        if (d->withoutFocus) {
-            // Shown where it stands in the z-order, without becoming active.
-            ShowWindow(raw->hwnd, SW_SHOWNOACTIVATE);
-        } else {
-            ShowWindow(raw->hwnd, raw->showCommand);
-            if (d->inFront) SetForegroundWindow(raw->hwnd);
-            Control* def = d->defaultButton.empty() ? nullptr : raw->find(d->defaultButton);
-            if (def && def->hwnd && GetActiveWindow() == raw->hwnd) SetFocus(def->hwnd);
-        }
-        UpdateWindow(raw->hwnd);
+    if ((raw = find(serial)) && d->visible) showLoaded(*raw);
+}
+
+// A window loaded again is shown and activated (a notice only shown).
+void Win32Ui::showAgain(WindowRec& w) {
+    Writing writing(*this);
+    if (w.data->withoutFocus) {
+        ShowWindow(w.hwnd, SW_SHOWNOACTIVATE);
+        return;
     }
+    ShowWindow(w.hwnd, IsIconic(w.hwnd) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(w.hwnd);
+}
+
+bool Win32Ui::createFrame(WindowRec& w, HWND owner) {
+    const WindowData& d = *w.data;
+    DWORD style = WS_CLIPCHILDREN;
+    switch (d.frame) {
+        case Frame::None: style |= WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX; break;
+        case Frame::Fixed: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; break;
+        case Frame::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
+    }
+    // The main window, a warning and a modal dialog open in the middle of
+    // the work area, clear of the toolbar and of the taskbar; the other
+    // windows keep their place.
+    int left = d.left, top = d.top;
+    RECT work{};
+    if ((d.name == startWindow_ || d.inFront || w.modal) && SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+        left = work.left + std::max(0, static_cast<int>(work.right - work.left) - d.width) / 2;
+        top = work.top + std::max(0, static_cast<int>(work.bottom - work.top) - d.height) / 2;
+    }
+    // A warning and a notice that appears by itself stay above other
+    // windows: the program lives in the tray, and Windows may keep a
+    // window it opens behind the one the user works in.
+    DWORD exStyle = WS_EX_CONTROLPARENT | (d.inFront || d.withoutFocus ? WS_EX_TOPMOST : 0);
+    if (d.toolStrip) exStyle |= WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    HWND hwnd = CreateWindowExW(exStyle, windowClass, wide(d.caption).c_str(), style, left, top, d.width, d.height,
+                                owner, nullptr, instance_, &w);
+    if (!hwnd) debugFailure("window not created: " + d.name, GetLastError());
+    return hwnd != nullptr;
+}
+
+// The controls, each made after its data parent so that it lies on top of it.
+void Win32Ui::createControls(WindowRec& w) {
+    const WindowData& d = *w.data;
+    std::vector<bool> made(d.controls.size(), false);
+    for (size_t i = 0; i < d.controls.size(); ++i)
+        w.controls.push_back(makeControl(*this, w, d.controls[i], controlId(i)));
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t i = 0; i < w.controls.size(); ++i) {
+            Control& c = *w.controls[i];
+            if (made[i]) continue;
+            Control* parent = c.data.parent.empty() ? nullptr : w.find(c.data.parent);
+            if (parent) {
+                size_t pi = static_cast<size_t>(std::find_if(w.controls.begin(), w.controls.end(),
+                                                             [&](const auto& o) { return o.get() == parent; }) -
+                                                w.controls.begin());
+                if (!made[pi]) continue;
+            }
+            layout(w, c);
+            c.create();
+            if (c.hwnd) SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            made[i] = progress = true;
+        }
+    }
+    applyStates(w);
+    if (Control* def = d.defaultButton.empty() ? nullptr : w.find(d.defaultButton))
+        if (def->hwnd) SendMessageW(def->hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
+}
+
+// A window shown once its created event has run: a notice where it stands
+// in the z-order without becoming active, any other window active with the
+// focus on its default button; painted before the program goes on.
+void Win32Ui::showLoaded(WindowRec& w) {
+    Writing writing(*this);
+    const WindowData& d = *w.data;
+    if (d.withoutFocus) {
+        ShowWindow(w.hwnd, SW_SHOWNOACTIVATE);
+    } else {
+        ShowWindow(w.hwnd, w.showCommand);
+        if (d.inFront) SetForegroundWindow(w.hwnd);
+        Control* def = d.defaultButton.empty() ? nullptr : w.find(d.defaultButton);
+        if (def && def->hwnd && GetActiveWindow() == w.hwnd) SetFocus(def->hwnd);
+    }
+    UpdateWindow(w.hwnd);
 }
 
 void Win32Ui::destroyWindow(const std::string& window) {
@@ -406,148 +423,6 @@ bool Win32Ui::tabKey(const MSG& msg) {
 void Win32Ui::pressButton(WindowRec& w, const std::string& button) {
     Control* c = button.empty() ? nullptr : w.find(button);
     if (c && c->hwnd && IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) c->raise(Event::Click);
-}
-
-LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case DM_GETDEFID: {
-            // The button Enter presses, for the dialog manager.
-            Control* focused = controlHolding(w, GetFocus());
-            Control* button = w.find(buttonForKey(DialogKey::Enter, *w.data, focused ? &focused->data : nullptr));
-            return button ? MAKELRESULT(button->id, DC_HASDEFID) : 0;
-        }
-        case WM_COMMAND: {
-            // Esc (and Enter with no default button) from the dialog manager.
-            if (LOWORD(wParam) == IDCANCEL && !w.byId(IDCANCEL)) {
-                pressButton(w, buttonForKey(DialogKey::Escape, *w.data, nullptr));
-                return 0;
-            }
-            if (LOWORD(wParam) == IDOK && !w.byId(IDOK)) return 0;
-            Control* c = w.byId(LOWORD(wParam));
-            if (!c) break;
-            if (lParam == 0 && HIWORD(wParam) == 0) {  // a menu item
-                if (c->data.kind == Kind::MenuItem) c->raise(Event::Click);
-            } else {
-                c->command(HIWORD(wParam));
-            }
-            return 0;
-        }
-        case WM_NOTIFY: {
-            auto* header = reinterpret_cast<NMHDR*>(lParam);
-            if (Control* c = w.byId(static_cast<int>(header->idFrom))) return c->notify(header);
-            break;
-        }
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN: {
-            Control* c = w.byId(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
-            if (HBRUSH brush = c ? c->backgroundBrush() : nullptr) {
-                SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-                return reinterpret_cast<LRESULT>(brush);
-            }
-            break;
-        }
-        case WM_TIMER:
-            if (wParam == trayRetryTimer) return retryTray(w), 0;
-            if (Control* c = w.byId(static_cast<int>(wParam))) c->timer();
-            return 0;
-        case WM_ERASEBKGND:
-        case WM_PRINTCLIENT: {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            RECT area;
-            GetClientRect(w.hwnd, &area);
-            // The skin is loaded when first painted: a window kept hidden in the tray costs no picture.
-            bool drawn = !w.data->background.empty() && drawPicture(dc, w.picture(*this, w.data->background), area);
-            if (!drawn) FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-            return 1;
-        }
-        case WM_SIZE:
-            for (auto& c : w.controls)
-                if (c->docked() && c->hwnd) SendMessageW(c->hwnd, WM_SIZE, wParam, lParam);
-            // Every size change counts, also one the program asked for (a
-            // window maximised when created lays itself out for that size).
-            if (wParam != SIZE_MINIMIZED) raise(w, "", Event::Resized);
-            break;
-        case WM_MOUSEMOVE:
-            raise(w, "", Event::MouseMoved);
-            break;
-        case WM_NCHITTEST: {
-            // The title band of a frameless window is its caption: the
-            // system moves the window while it is dragged. Points over a
-            // control never come here (a label passes them on to us).
-            LRESULT hit = DefWindowProcW(w.hwnd, message, wParam, lParam);
-            if (hit == HTCLIENT && w.data->titleBand > 0) {
-                POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-                ScreenToClient(w.hwnd, &pt);
-                if (pt.y >= 0 && pt.y < w.data->titleBand) return HTCAPTION;
-            }
-            return hit;
-        }
-        case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONUP:
-            // The band only moves the window: a right click on it opens no
-            // system menu, as on a strip that is drawn rather than framed.
-            if (wParam == HTCAPTION && w.data->frame == Frame::None) return 0;
-            break;
-        case WM_DISPLAYCHANGE:
-        case WM_SETTINGCHANGE:
-            screen_.reset();  // the screen may have a new size
-            break;
-        case WM_MOUSEACTIVATE:
-            // A click on a tool strip (or on one of its buttons, whose default
-            // asks here) leaves the active window and its focus where they are.
-            if (w.data->toolStrip) return MA_NOACTIVATE;
-            break;
-        case WM_CLOSE: {
-            // Alt+F4 or the system's close: what the window's own close
-            // control does; a window without one closes only if it has a
-            // system frame. It never ends the program by itself.
-            const std::string& control = closeRequestControl(*w.data);
-            if (!control.empty()) pressButton(w, control);
-            else if (w.data->frame != Frame::None) raiseClose(w);
-            return 0;
-        }
-        case WM_ENDSESSION:
-            if (wParam) removeTray(w);
-            return 0;
-        case trayCallbackMessage: {
-            // The event is lParam's low word. Version 4 gives the point the
-            // menu belongs at in wParam (x low, y high; signed, for screens
-            // left of or above the primary one), and ends each gesture in
-            // one message: NIN_SELECT after a left click, NIN_KEYSELECT for
-            // Enter or Space on the icon, WM_CONTEXTMENU after a right click
-            // and for Shift+F10 or the menu key. Those are the actions; the
-            // button messages before them are not passed on, so a click
-            // acts once. An older shell sends the button messages alone.
-            // The handler sees 1 for a left click and 3 for a right click.
-            UINT event = LOWORD(lParam);
-            std::optional<POINT> anchor;
-            std::optional<TrayCode> code;
-            if (w.trayVersion4) {
-                anchor = POINT{static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam))};
-                if (event == NIN_SELECT || event == NIN_KEYSELECT) code = TrayCode::LeftClick;
-                else if (event == WM_CONTEXTMENU) code = TrayCode::RightClick;
-            } else {
-                if (event == WM_LBUTTONUP) code = TrayCode::LeftClick;
-                else if (event == WM_RBUTTONUP) code = TrayCode::RightClick;
-            }
-            if (code) raiseTray(w, static_cast<int>(*code), anchor);
-            return 0;
-        }
-        default:
-            if (message == showRequest_ && showRequest_ != 0) {
-                // Another start of the program: the start window (the one
-                // with the tray icon) shows as a click on its icon shows it.
-                if (w.data->trayHandler) raiseTray(w, static_cast<int>(TrayCode::LeftClick), std::nullopt);
-                return 0;
-            }
-            if (message == taskbarCreated_ && taskbarCreated_ != 0) {
-                // The shell restarted: put the icon back (retried if refused).
-                if (w.trayUp) addTrayOrRetry(w, NIM_ADD);
-                return 0;
-            }
-            break;
-    }
-    return DefWindowProcW(w.hwnd, message, wParam, lParam);
 }
 
 // --- controls: place, visibility, enabled state ---
@@ -849,44 +724,44 @@ int Win32Ui::pointerX() {
 }
 
 int Win32Ui::treeItemChecked(const Ref& tree, int item) {
-    Control* c = find(tree);
-    return c ? c->treeItemChecked(item) : 0;
+    auto* boxes = dynamic_cast<TickBoxes*>(find(tree));
+    return boxes ? boxes->ticked(item) : 0;
 }
 
 void Win32Ui::setTreeItemChecked(const Ref& tree, int item, int checked) {
     Writing writing(*this);
-    if (Control* c = find(tree)) c->setTreeItemChecked(item, checked);
+    if (auto* boxes = dynamic_cast<TickBoxes*>(find(tree))) boxes->setTicked(item, checked);
 }
 
 int Win32Ui::listItemCount(const Ref& list) {
-    Control* c = find(list);
-    return c ? c->listItemCount() : 0;
+    auto* items = dynamic_cast<ItemList*>(find(list));
+    return items ? items->itemCount() : 0;
 }
 
 int Win32Ui::addListItem(const Ref& list, const std::string& caption) {
     Writing writing(*this);
-    Control* c = find(list);
-    return c ? c->addListItem(caption) : -1;
+    auto* items = dynamic_cast<ItemList*>(find(list));
+    return items ? items->addItem(caption) : -1;
 }
 
 std::string Win32Ui::listItemText(const Ref& list, int item, int column) {
-    Control* c = find(list);
-    return c ? c->listItemText(item, column) : "";
+    auto* items = dynamic_cast<ItemList*>(find(list));
+    return items ? items->itemText(item, column) : "";
 }
 
 void Win32Ui::setListItemText(const Ref& list, int item, int column, const std::string& text) {
     Writing writing(*this);
-    if (Control* c = find(list)) c->setListItemText(item, column, text);
+    if (auto* items = dynamic_cast<ItemList*>(find(list))) items->setItemText(item, column, text);
 }
 
 void Win32Ui::deleteListItem(const Ref& list, int item) {
     Writing writing(*this);
-    if (Control* c = find(list)) c->deleteListItem(item);
+    if (auto* items = dynamic_cast<ItemList*>(find(list))) items->deleteItem(item);
 }
 
 void Win32Ui::setStatusText(const Ref& statusBar, int part, const std::string& text) {
     Writing writing(*this);
-    if (Control* c = find(statusBar)) c->setPartText(part, text);
+    if (auto* parts = dynamic_cast<BarParts*>(find(statusBar))) parts->setPartText(part, text);
 }
 
 // --- fonts ---

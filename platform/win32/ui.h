@@ -117,7 +117,8 @@ public:
     bool tabKey(const MSG& msg);
 
 private:
-    struct Writing;  // marks a change made by the program's code
+    struct Writing;   // marks a change made by the program's code
+    struct Messages;  // one handler per window message (window_messages.cpp)
 
     WindowRec* find(const std::string& window) const;
     WindowRec* find(long long serial) const;
@@ -127,6 +128,11 @@ private:
     void deliver(const QueuedEvent& event) override;
     bool timerRuns(long long window, const std::string& timer) override;
     void wake() override;
+    // loadWindow's steps.
+    void showAgain(WindowRec& window);
+    bool createFrame(WindowRec& window, HWND owner);
+    void createControls(WindowRec& window);
+    void showLoaded(WindowRec& window);
     void removeTray(WindowRec& window);
     bool addTray(WindowRec& window, DWORD message);
     // addTray; when the shell refuses, retryTray tries again every little while.
