@@ -146,5 +146,30 @@ TEST(RuntimeBoxes, OtherTimersTickInsideABoxTheWaitingHandlersOwnEventsWait) {
     }
 }
 
+// A handler still waiting in its box is never entered again: the same event
+// raised three times meanwhile (a click, the mouse moving over the window)
+// waits, merged into one, and enters it once more after it returned.
+void onEntered(Program& p) {
+    note(p, "entered");
+    note(p, "returns");
+}
+
+TEST(RuntimeBoxes, AHandlerWaitingInItsBoxIsEnteredOnceMoreAfterItReturns) {
+    for (const char* target : {"button", ""}) {
+        SCOPED_TRACE(*target ? "a click" : "the mouse moving");
+        std::vector<WindowData> windows = orderWindows();
+        windows[0].controls.push_back(control(Kind::Button, "button", "", 0, 60, 50, 20).on(Event::Click, onEntered));
+        windows[0].events.push_back({Event::MouseMoved, onEntered});
+        OrderApp a(windows);
+        const Event event = *target ? Event::Click : Event::MouseMoved;
+        a.machine.whileBoxOpen = [&] {  // the box "entered"
+            for (int i = 0; i < 3; ++i) a.ui.raise(window, target, event);
+            EXPECT_EQ(a.notes(), std::vector<std::string>{"entered"});
+        };
+        a.ui.raise(window, target, event);
+        EXPECT_EQ(a.notes(), (std::vector<std::string>{"entered", "returns", "entered", "returns"}));
+    }
+}
+
 }  // namespace
 }  // namespace qltest
