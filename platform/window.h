@@ -34,6 +34,7 @@ enum class Event {
     SelectionChanged,
     TabChanged,
     StatusTextChanged,
+    DisplayChanged,  // the screen's size changed; raised to every loaded window
 };
 
 enum class Kind {

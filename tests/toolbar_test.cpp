@@ -284,6 +284,60 @@ TEST(Toolbar, ScreenWidenedWhileHiddenTheSlideInMovesNothing) {
     EXPECT_EQ(stateOf(t), (State{1598, 1, 0, 0}));
 }
 
+// (state, new screen width) -> state after the display change. Docked at
+// 1214 or hidden at 1278 on 1280, the toolbar lies off a narrower screen.
+TEST(Toolbar, ADisplayChangeBringsItBackWithinReachAndAWiderScreenMovesNothing) {
+    struct Row {
+        const char* what;
+        State before;
+        int width;
+        State after;
+    } rows[] = {
+        {"docked, 1024 wide: wholly off, docks again", {docked, 0, 0, 500}, 1024, {958, 0, 0, 500}},
+        {"docked, 1250 wide: partly off, docks again", {docked, 0, 0, 500}, 1250, {1184, 0, 0, 500}},
+        {"sliding out, 1024 wide: docks again", {1240, 0, 10, 500}, 1024, {958, 0, 0, 500}},
+        {"hidden, 1024 wide: its strip at the new edge", {hidden, 1, 0, 0}, 1024, {1022, 1, 0, 0}},
+        {"watching, 1024 wide: its strip", {hidden, 1, 0, 100}, 1024, {1022, 1, 0, 0}},
+        {"sliding in, 1024 wide: its strip", {1250, 1, 10, 0}, 1024, {1022, 1, 0, 0}},
+        {"docked, same width: stays", {docked, 0, 0, 500}, screen, {docked, 0, 0, 500}},
+        {"docked, 1600 wide: stays", {docked, 0, 0, 500}, 1600, {docked, 0, 0, 500}},
+        {"sliding out, 1600 wide: goes on", {1240, 0, 10, 500}, 1600, {1240, 0, 10, 500}},
+        {"hidden, same width: stays", {hidden, 1, 0, 0}, screen, {hidden, 1, 0, 0}},
+        {"hidden, 1600 wide: stays", {hidden, 1, 0, 0}, 1600, {hidden, 1, 0, 0}},
+        {"stopped in, 1600 wide: stays", {1250, 1, 0, 100}, 1600, {1250, 1, 0, 100}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Toolbar t;
+        t.put(row.before.left, row.before.flag, row.before.slide, row.before.watch);
+        t.ui.changeDisplay(row.width, 768);
+        EXPECT_EQ(stateOf(t), row.after);
+    }
+}
+
+// The projector case: docked on 1280, the screen becomes 1024 wide. The
+// toolbar works on the new screen: it slides away from the pointer and
+// comes back when the pointer touches its strip.
+TEST(Toolbar, AfterTheScreenNarrowsItSlidesOutAndBackOnTheNewScreen) {
+    for (bool hiddenBefore : {false, true}) {
+        SCOPED_TRACE(hiddenBefore ? "hidden before" : "docked before");
+        Toolbar t;
+        if (hiddenBefore) {
+            t.ui.setPointerX(0);
+            t.settle();
+            ASSERT_EQ(stateOf(t), (State{hidden, 1, 0, 0}));
+        }
+        t.ui.changeDisplay(1024, 768);
+        t.ui.setPointerX(0);
+        t.settle();
+        EXPECT_EQ(stateOf(t), (State{1022, 1, 0, 0}));
+        t.ui.setPointerX(1023);
+        t.mouseMoved();
+        t.settle();
+        EXPECT_EQ(stateOf(t), (State{958, 0, 0, 500}));
+    }
+}
+
 TEST(Toolbar, SwitchingItOffAndOnDocksItFlushWhateverTheStateBefore) {
     Toolbar t;
     t.ui.setPointerX(0);

@@ -31,7 +31,7 @@ bool raises(Kind kind, Event event) {
 
 bool isWindowEvent(Event event) {
     return event == Event::Created || event == Event::Destroyed || event == Event::Resized ||
-           event == Event::MouseMoved;
+           event == Event::MouseMoved || event == Event::DisplayChanged;
 }
 
 TEST(WindowData, WindowNamesAreUniqueAndEndInWindow) {

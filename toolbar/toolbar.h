@@ -14,6 +14,7 @@ void dockToolbar(Program& p);
 void decideToolbarSlide(Program& p);
 void stepToolbarSlide(Program& p);
 void resumePointerWatch(Program& p);
+void keepToolbarInReach(Program& p);
 void openGamesWindowFromToolbar(Program& p);
 void openAlarmWindowFromToolbar(Program& p);
 void openShoppingWindowFromToolbar(Program& p);

@@ -54,6 +54,7 @@ WindowData toolbarWindow() {
         })
         .on(Event::Created, dockToolbar)
         .on(Event::MouseMoved, resumePointerWatch)
+        .on(Event::DisplayChanged, keepToolbarInReach)
         // Above other windows without ever taking the focus, and no taskbar button.
         .showWithoutFocus()
         .asToolStrip();
@@ -105,6 +106,28 @@ void stepToolbarSlide(Program& p) {
 // The pointer moved over the toolbar: a stopped watch starts again, quickly.
 void resumePointerWatch(Program& p) {
     if (p.ui.readInt(watchTimer, Prop::Interval) == 0) p.ui.writeInt(watchTimer, Prop::Interval, hiddenWatch);
+}
+
+// The display changed (a narrower screen, a projector). A toolbar left
+// wholly or partly off the new screen would be out of the pointer's reach
+// (a slide tick would mark it hidden there, with nothing left to touch):
+// shown, it docks again at the new right edge; hidden, it shows its strip
+// there. Where it stays within the screen, as on a wider one, nothing moves.
+void keepToolbarInReach(Program& p) {
+    double screen = p.ui.screenWidth();
+    double left = p.ui.readInt(self, Prop::Left);
+    double width = p.ui.readInt(self, Prop::Width);
+    if (p.values.toolbarHidden == 0) {
+        if (left + width - screen <= tolerance) return;
+        moveLeftEdge(p, screen - width);
+        p.ui.writeInt(slideTimer, Prop::Interval, 0);
+        p.ui.writeInt(watchTimer, Prop::Interval, dockedWatch);
+    } else {
+        if (left - (screen - strip) <= tolerance) return;
+        moveLeftEdge(p, screen - strip);
+        p.ui.writeInt(slideTimer, Prop::Interval, 0);
+        p.ui.writeInt(watchTimer, Prop::Interval, 0);
+    }
 }
 
 // Of the windows the toolbar opens, only the games window is its own; the

@@ -155,6 +155,9 @@ public:
     std::optional<TrayIcon> trayIcon() const { return tray_; }
     std::optional<std::string> openMenu() const { return openMenu_; }
     void setScreen(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
+    // The display changes to a new size (a resolution change, a projector):
+    // displayChanged follows for every loaded window.
+    void changeDisplay(int width, int height);
     // The screen less the taskbar; by default the whole screen (no taskbar).
     void setWorkArea(ScreenArea area) { workArea_ = area; }
     void setPointerX(int x) { pointerX_ = x; }

@@ -638,6 +638,14 @@ bool MemoryUi::press(Key key) {
     return false;
 }
 
+void MemoryUi::changeDisplay(int width, int height) {
+    setScreen(width, height);
+    std::vector<long long> serials;
+    for (const auto& w : windows_) serials.push_back(w->serial);
+    for (long long serial : serials)
+        if (WindowState* w = find(serial)) fireWindow(w, Event::DisplayChanged);
+}
+
 bool MemoryUi::close(const std::string& window) {
     WindowState* w = find(window);
     if (!w || !usable(window, "")) return false;

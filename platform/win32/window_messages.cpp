@@ -152,7 +152,10 @@ LRESULT Win32Ui::windowMessage(WindowRec& w, UINT message, WPARAM wParam, LPARAM
             // system menu, as on a strip that is drawn rather than framed.
             if (wParam == HTCAPTION && w.data->frame == Frame::None) return 0;
             break;
-        case WM_DISPLAYCHANGE:
+        case WM_DISPLAYCHANGE:  // the screen has a new size
+            screen_.reset();
+            raise(w, "", Event::DisplayChanged);
+            break;
         case WM_SETTINGCHANGE: screen_.reset(); break;  // the screen may have a new size
         case WM_MOUSEACTIVATE:
             // A click on a tool strip (or on one of its buttons, whose default

@@ -13,6 +13,9 @@
 //                         hex) to each of the program's top-level windows
 //                         (with that title), as the shell or the system
 //                         would send it; exit code 1 when there is none
+//   --move X Y TITLE      moves each of the program's top-level windows
+//                         titled TITLE there, as another program may; exit
+//                         code 1 when there is none
 //
 // WINDOW is a window's name in the program's window data (MainWindow) or the
 // title of a visible top-level window ("提示"). CONTROL is a control's name in
@@ -243,18 +246,23 @@ int printControl(const std::wstring& what, const std::string& window, const std:
     return 0;
 }
 
+// A message posted to, or a move of, the program's top-level windows.
 struct Post {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
     const wchar_t* title;  // null: any
     int posted = 0;
+    bool move = false;  // moved to wParam, lParam instead
 };
 
 BOOL CALLBACK postTo(HWND hwnd, LPARAM param) {
     auto* post = reinterpret_cast<Post*>(param);
     if (classOf(hwnd) != L"QlWindow" || (post->title && textOf(hwnd) != post->title)) return TRUE;
-    if (PostMessageW(hwnd, post->message, post->wParam, post->lParam)) ++post->posted;
+    BOOL done = post->move ? SetWindowPos(hwnd, nullptr, static_cast<int>(post->wParam), static_cast<int>(post->lParam),
+                                          0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
+                           : PostMessageW(hwnd, post->message, post->wParam, post->lParam);
+    if (done) ++post->posted;
     return TRUE;
 }
 
@@ -271,6 +279,12 @@ int wmain(int argc, wchar_t** argv) {
                   static_cast<LPARAM>(std::wcstoul(argv[4], nullptr, 0)), args.size() == 5 ? argv[5] : nullptr};
         EnumWindows(postTo, reinterpret_cast<LPARAM>(&post));
         rc = post.posted ? 0 : 1;
+    } else if (args.size() == 4 && args[0] == L"--move") {
+        Post move{0, static_cast<WPARAM>(std::wcstol(argv[2], nullptr, 0)),
+                  static_cast<LPARAM>(std::wcstol(argv[3], nullptr, 0)), argv[4]};
+        move.move = true;
+        EnumWindows(postTo, reinterpret_cast<LPARAM>(&move));
+        rc = move.posted ? 0 : 1;
     } else if (args.size() == 3 && (args[0] == L"--rect" || args[0] == L"--text" || args[0] == L"--focused"))
         rc = printControl(args[0], narrow(args[1]), narrow(args[2]));
     std::fflush(stdout);
