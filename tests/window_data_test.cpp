@@ -224,5 +224,24 @@ TEST(TabOrderRule, PagesInTurnAndGroupsWhereTheyStand) {
     EXPECT_EQ(tabOrder(w), (std::vector<std::string>{"tabs", "group.a", "group.b", "one.right", "one.low", "two.top"}));
 }
 
+// Enter's, Esc's and a close request's buttons are buttons of the window;
+// every window without a frame but the toolbar has a close control, so that
+// Alt+F4 does what the user would click.
+TEST(WindowData, KeyButtonsAreButtonsAndEveryFramelessWindowHasItsClose) {
+    for (const WindowData& w : programWindows("C:\\Quorlin")) {
+        for (const std::string* button : {&w.defaultButton, &w.cancelButton, &w.closeControl}) {
+            if (button->empty()) continue;
+            const ControlData* found = nullptr;
+            for (const ControlData& c : w.controls)
+                if (c.name == *button) found = &c;
+            ASSERT_NE(found, nullptr) << w.name << ": no " << *button;
+            EXPECT_TRUE(found->kind == Kind::Button || found->kind == Kind::PictureButton) << w.name << ": " << *button;
+        }
+        if (w.frame == Frame::None) {
+            EXPECT_EQ(closeRequestControl(w).empty(), w.toolStrip) << w.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qltest
