@@ -53,3 +53,15 @@ function(ql_program_layers)
     ql_layer(ql_toolbar FOLDERS toolbar LINKS ql_shell)
     ql_layer(ql_app FOLDERS app LINKS ql_tools ql_scheduler ql_portals ql_shell ql_toolbar)
 endfunction()
+
+# A check that the layer refuses a header of a layer above it: a one-line file
+# that includes the header, compiled against the layer's include root, passes
+# only when the compiler reports that header missing.
+function(ql_layer_refuses target header)
+    get_target_property(root ${target} QL_INCLUDE_ROOT)
+    string(MAKE_C_IDENTIFIER "${target}_${header}" name)
+    set(probe ${CMAKE_BINARY_DIR}/layer_probes/${name}.cpp)
+    file(WRITE ${probe} "#include \"${header}\"\n")
+    add_test(NAME layers.${name} COMMAND ${CMAKE_CXX_COMPILER} -std=c++17 -fsyntax-only -I${root} ${probe})
+    set_tests_properties(layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${header}: No such file")
+endfunction()
