@@ -103,15 +103,14 @@ void onBoxTickThenStop(Program& p) {
 void onClockTick(Program& p) { note(p, "clock tick"); }
 
 std::vector<WindowData> boxWindows(Handler boxTick) {
-    WindowData w{boxWindow, 200, 100, Frame::None, "", true, "", {}, {}, nullptr};
-    w.controls = {
+    WindowData w = windowData(boxWindow, 200, 100, Frame::None).withControls({
         control(Kind::Edit, "first", "", 0, 0, 50, 20).on(Event::LostFocus, onFirstLostFocus),
         control(Kind::Edit, "second", "", 0, 30, 50, 20),
         control(Kind::Timer, "盒子", "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, boxTick),
         control(Kind::Timer, "钟", "", 0, 0, 0, 0).withInterval(1000).on(Event::Tick, onClockTick),
-    };
-    WindowData other{popup, 100, 50, Frame::None, "", true, "", {}, {}, nullptr};
-    other.controls = {control(Kind::Edit, "edit", "", 0, 0, 50, 20)};
+    });
+    WindowData other =
+        windowData(popup, 100, 50, Frame::None).withControls({control(Kind::Edit, "edit", "", 0, 0, 50, 20)});
     return {w, other};
 }
 
