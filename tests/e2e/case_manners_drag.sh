@@ -13,9 +13,9 @@ read -r _ _ _ x y _ < <(e2e_main_window)
 
 at() { read -r _ _ _ ax ay _ < <(e2e_main_window) && [ "$ax $ay" = "$1 $2" ]; }
 
-manners_drag $((x + 400)) $((y + 14)) 120 70     # the title strip (图片框3: 0, 0, 760 x 28)
+manners_drag $(e2e_control_point MainWindow 图片框3) 120 70     # the title strip
 e2e_wait 5 "the window moved by 120, 70 (now: $(e2e_main_window))" at $((x + 120)) $((y + 70))
-manners_drag $((x + 120 + 50)) $((y + 70 + 14)) -60 -30    # the title text (透明标签1: 16, 2, 112 x 24)
+manners_drag $(e2e_control_point MainWindow 透明标签1) -60 -30   # the title text
 e2e_wait 5 "the window moved back by 60, 30 (now: $(e2e_main_window))" at $((x + 60)) $((y + 40))
 e2e_screenshot moved >/dev/null
 e2e_pass

@@ -47,7 +47,7 @@ manners_drag $(e2e_control_point CalendarWindow 透明标签1) -30 -45   # the t
 e2e_wait 5 "the calendar window moved back by 30, 45 (now: $(place portals_calendar_window))" \
     is_at portals_calendar_window $((x - 30)) $((y - 45))
 x=$((x - 30)) y=$((y - 45))
-manners_drag $((x + 400)) $((y + 200)) 60 60            # the page below the strip moves nothing
+manners_drag $(e2e_control_point CalendarWindow 超文本浏览框1) 60 60   # the page below the strip moves nothing
 e2e_hold 1 "the page does not move the calendar window" is_at portals_calendar_window "$x" "$y"
 read -r calendar _ < <(portals_calendar_window)
 e2e_wait_settled 10 "$(e2e_area "$calendar" 0 0 754 558)"

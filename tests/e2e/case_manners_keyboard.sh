@@ -30,54 +30,50 @@ xdotool key shift+Tab
 e2e_wait 5 "shift+Tab back to 系统信息按钮" e2e_control_focused MainWindow 系统信息按钮
 
 e2e_click_control MainWindow 设置选项    # a tab: the tab control takes the focus
-e2e_wait 10 "the tab control has the focus" manners_focus_at SysTabControl32 126 28
+e2e_wait 10 "the tab control has the focus" e2e_control_focused MainWindow 高级选择夹1
 
-# Places in MainWindow's client area: the page lies in the tab control at
-# 126, 28; the shutdown group at 21, 128 and the dial-up group at 322, 128
-# in it.
-manners_key_to Tab "开机启动" Button 168 90
-manners_key_to Tab "显示工具栏" Button 167 114
-manners_key_to Tab "关机组合框" ComboBox 216 189
-manners_key_to Tab "关机时编辑框" Edit 248 223
-manners_key_to Tab "关机分编辑框" Edit 312 223
-manners_key_to Tab "开启自动拨号功能" Button 462 250
-manners_key_to Tab "the about text" Edit 143 306
-manners_key_to Tab "round to 最小化按钮" QlPictureButton 714 5
-manners_key_to shift+Tab "back to the about text" Edit 143 306
-manners_key_to shift+Tab "开启自动拨号功能" Button 462 250
-manners_key_to shift+Tab "关机分编辑框" Edit 312 223
-manners_key_to shift+Tab "关机时编辑框" Edit 248 223
-manners_key_to shift+Tab "关机组合框" ComboBox 216 189
-manners_key_to shift+Tab "显示工具栏" Button 167 114
-manners_key_to shift+Tab "开机启动" Button 168 90
-manners_key_to shift+Tab "the tab control" SysTabControl32 126 28
+manners_key_to Tab MainWindow 启动选择框
+manners_key_to Tab MainWindow 工具栏选择框
+manners_key_to Tab MainWindow 关机组合框
+manners_key_to Tab MainWindow 关机时编辑框
+manners_key_to Tab MainWindow 关机分编辑框
+manners_key_to Tab MainWindow 拨号选择框
+manners_key_to Tab MainWindow 编辑框1 "the about text"
+manners_key_to Tab MainWindow 最小化按钮 "round to 最小化按钮"
+manners_key_to shift+Tab MainWindow 编辑框1 "back to the about text"
+manners_key_to shift+Tab MainWindow 拨号选择框
+manners_key_to shift+Tab MainWindow 关机分编辑框
+manners_key_to shift+Tab MainWindow 关机时编辑框
+manners_key_to shift+Tab MainWindow 关机组合框
+manners_key_to shift+Tab MainWindow 工具栏选择框
+manners_key_to shift+Tab MainWindow 启动选择框
+manners_key_to shift+Tab MainWindow 高级选择夹1 "the tab control"
 e2e_screenshot options-focus >/dev/null
 
 e2e_click_control MainWindow 闹钟按钮
 e2e_wait 10 "the alarm window" sched_alarm_window
-read -r alarm _ < <(sched_alarm_window)
 e2e_click_control AlarmWindow 时编辑框
-e2e_wait 5 "时编辑框 has the focus" manners_focus_at Edit 80 106
-manners_key_to Tab "分编辑框" Edit 129 106
-manners_key_to Tab "增加按钮" Button 163 105
-manners_key_to Tab "删除按钮" Button 195 105
-manners_key_to Tab "闹钟列表框" SysListView32 23 134
-manners_key_to Tab "确定按钮" Button 155 179
-manners_key_to Tab "round to 设定组合框" ComboBox 101 76
-manners_key_to shift+Tab "back to 确定按钮" Button 155 179
-manners_key_to shift+Tab "闹钟列表框" SysListView32 23 134
-manners_key_to shift+Tab "删除按钮" Button 195 105
-manners_key_to shift+Tab "增加按钮" Button 163 105
-manners_key_to shift+Tab "分编辑框" Edit 129 106
-manners_key_to shift+Tab "时编辑框" Edit 80 106
+e2e_wait 5 "时编辑框 has the focus" e2e_control_focused AlarmWindow 时编辑框
+manners_key_to Tab AlarmWindow 分编辑框
+manners_key_to Tab AlarmWindow 增加按钮
+manners_key_to Tab AlarmWindow 删除按钮
+manners_key_to Tab AlarmWindow 闹钟列表框
+manners_key_to Tab AlarmWindow 确定按钮
+manners_key_to Tab AlarmWindow 设定组合框 "round to 设定组合框"
+manners_key_to shift+Tab AlarmWindow 确定按钮 "back to 确定按钮"
+manners_key_to shift+Tab AlarmWindow 闹钟列表框
+manners_key_to shift+Tab AlarmWindow 删除按钮
+manners_key_to shift+Tab AlarmWindow 增加按钮
+manners_key_to shift+Tab AlarmWindow 分编辑框
+manners_key_to shift+Tab AlarmWindow 时编辑框
 e2e_screenshot alarm-focus >/dev/null
 
 # "增加" from the keyboard with no hour typed: "请输入小时！" opens over the
 # alarm window (its middle at 50 + 120, 50 + 115), not in the middle of the
 # screen; Enter closes it.
 message_box() { e2e_visible_windows | awk '$6 == "\"Quorlin电脑助手\"" && $2 != 759 { print; found = 1 } END { exit !found }'; }
-manners_key_to Tab "分编辑框" Edit 129 106
-manners_key_to Tab "增加按钮" Button 163 105
+manners_key_to Tab AlarmWindow 分编辑框
+manners_key_to Tab AlarmWindow 增加按钮
 xdotool key space
 e2e_wait 5 "the message box" message_box
 read -r _ w h x y _ < <(message_box)

@@ -5,17 +5,13 @@
 # client area).
 manners_focus() { e2e_probe --focus; }
 
-# True when the focus lies on a control of this class whose top left corner
-# is at LEFT TOP in the active window: manners_focus_at CLASS LEFT TOP.
-manners_focus_at() { manners_focus | awk -F'|' -v want="$1 $2 $3" '{ split($2, f, " "); exit !(f[1] " " f[2] " " f[3] == want) }'; }
-
 # Presses a key (xdotool's name) and waits until the focus lands on the
-# control given as manners_focus_at wants it; the description names it.
+# control: manners_key_to KEY WINDOW CONTROL [DESCRIPTION], the window and
+# the control as e2e_control_focused takes them.
 manners_key_to() {
-    local key=$1 what=$2
-    shift 2
+    local key=$1 window=$2 control=$3
     xdotool key "$key"
-    e2e_wait 5 "$key to $what (focus: $(manners_focus))" manners_focus_at "$@"
+    e2e_wait 5 "$key to ${4:-$control} (focus: $(manners_focus))" e2e_control_focused "$window" "$control"
 }
 
 # Drags with the left button: manners_drag FROM_X FROM_Y DX DY presses at a
