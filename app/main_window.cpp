@@ -29,6 +29,8 @@ WindowData mainWindow() {
 }
 
 void initializeMainWindow(Program& p) {
+    p.mainWindowShown = startResourceTicks;
+    p.mainWindowHidden = stopResourceTicks;
     p.system.enableVisualStyles(1);
     hideToTray(p);
     loadOptionsPage(p);

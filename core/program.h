@@ -26,6 +26,11 @@ struct Program {
     Ui& ui;
     System& system;
     Values values{};
+    // What the parts of MainWindow that the shell does not see do when it
+    // shows and when it goes to the tray (the resource panel starts and
+    // stops its refresh); set where MainWindow is assembled.
+    Handler mainWindowShown = nullptr;
+    Handler mainWindowHidden = nullptr;
 };
 
 }  // namespace ql

@@ -51,11 +51,13 @@ std::vector<ControlData> mainFrameControls() {
 void hideToTray(Program& p) {
     p.ui.setTrayIcon(window, names::productName);
     p.ui.writeInt(self, Prop::Visible, 0);
+    if (p.mainWindowHidden) p.mainWindowHidden(p);
 }
 
 void onMainCloseButtonClick(Program& p) { hideToTray(p); }
 
 void restoreFromTray(Program& p) {
+    if (p.mainWindowShown) p.mainWindowShown(p);  // before the page is painted
     p.ui.writeInt(self, Prop::Visible, 1);
     p.ui.removeTrayIcon(window);
 }

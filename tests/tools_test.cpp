@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/addresses.h"
+#include "shell/shell.h"
 #include "tests/harness.h"
 
 namespace qltest {
@@ -75,9 +77,10 @@ TEST(HardwarePanel, TextWithFilledRecords) {
               "  柱面数  :60801");
 }
 
-// Before the first tick the chart, bar and percentage already hold values;
-// then every 500 ms tick reads all three facts again, but never the title.
-TEST(HardwarePanel, FilledAtStartThenRefreshedEvery500Ms) {
+// Before the window is first shown the chart, bar and percentage already hold
+// values; while it is shown every 500 ms tick reads all three facts again,
+// but never the title.
+TEST(HardwarePanel, FilledAtStartThenRefreshedEvery500MsWhileShown) {
     App a;
     a.system.totalMemoryMb_ = 2047;
     a.system.availableMemoryMb_ = 1000;
@@ -88,6 +91,7 @@ TEST(HardwarePanel, FilledAtStartThenRefreshedEvery500Ms) {
     EXPECT_DOUBLE_EQ(a.ui.chartValue({main, "内存使用情况图"}, 1), 1000);
     EXPECT_EQ(a.prop(main, "CPU占用条", Prop::BarPosition), 37);
     EXPECT_EQ(a.text(main, "CPU透明标签", Prop::Caption), "37%");
+    a.ui.trayEvent(main, 1);
     EXPECT_EQ(a.prop(main, "时钟2", Prop::Interval), 500);
 
     a.system.totalMemoryMb_ = 4096;
@@ -100,14 +104,59 @@ TEST(HardwarePanel, FilledAtStartThenRefreshedEvery500Ms) {
     EXPECT_DOUBLE_EQ(a.ui.chartValue({main, "内存使用情况图"}, 1), 4096);
     EXPECT_EQ(a.text(main, "CPU透明标签", Prop::Caption), "5%");
     EXPECT_EQ(a.text(main, "内存使用情况图", Prop::Title), "物理内存占用情况(总量：2047M)");
-    std::string facts = a.text(main, "CPU信息框");
-
-    // It goes on while the window is hidden in the tray.
+    const std::string facts = a.text(main, "CPU信息框");
     a.system.cpuUsage_ = 64;
     a.ui.advance(10 * 500);
     EXPECT_EQ(a.prop(main, "CPU占用条", Prop::BarPosition), 64);
     EXPECT_EQ(a.text(main, "CPU信息框"), facts);
-    EXPECT_EQ(a.prop(main, "时钟2", Prop::Interval), 500);
+}
+
+// In the tray nothing ticks and no figure is read, at start and after the
+// minimise button or the close button; shown again (from the tray icon, its
+// menu, or the toolbar), the page holds fresh figures at once and the
+// tick runs again.
+TEST(HardwarePanel, NoTickWhileHiddenFreshFiguresWhenShown) {
+    App a;
+    a.system.cpuUsage_ = 37;
+    a.start();
+    const int afterStart = a.system.factReads_;
+    a.ui.advance(60 * 1000);
+    EXPECT_EQ(a.system.factReads_, afterStart);
+    EXPECT_EQ(a.prop(main, "时钟2", Prop::Interval), 0);
+
+    const struct {
+        const char* hideBy;
+        std::function<void(App&)> show;
+    } table[] = {
+        {"最小化按钮", [](App& app) { app.ui.trayEvent(main, 1); }},
+        {"关闭图形按钮", [](App& app) {
+             app.ui.trayEvent(main, 3);
+             ASSERT_TRUE(app.ui.chooseMenuItem(main, "主窗口"));
+         }},
+        {"最小化按钮", [](App& app) { restoreFromTray(app.p); }},  // as the toolbar's 更多按钮 does
+    };
+    int shows = 0;
+    for (const auto& row : table) {
+        SCOPED_TRACE(shows);
+        a.system.cpuUsage_ = 50 + shows++;
+        a.system.availableMemoryMb_ = 500 + shows;
+        row.show(a);
+        EXPECT_EQ(a.prop(main, "", Prop::Visible), 1);
+        EXPECT_EQ(a.text(main, "CPU透明标签", Prop::Caption), std::to_string(a.system.cpuUsage_) + "%");
+        EXPECT_DOUBLE_EQ(a.ui.chartValue({main, "内存使用情况图"}, 1), a.system.availableMemoryMb_);
+        EXPECT_EQ(a.prop(main, "时钟2", Prop::Interval), 500);
+        a.system.cpuUsage_ = 90;
+        a.ui.advance(500);
+        EXPECT_EQ(a.text(main, "CPU透明标签", Prop::Caption), "90%");
+
+        a.ui.click(main, row.hideBy);
+        EXPECT_EQ(a.prop(main, "", Prop::Visible), 0);
+        const int hidden = a.system.factReads_;
+        a.system.cpuUsage_ = 10;
+        a.ui.advance(10 * 500);
+        EXPECT_EQ(a.system.factReads_, hidden);
+        EXPECT_EQ(a.text(main, "CPU透明标签", Prop::Caption), "90%");
+    }
 }
 
 TEST(HardwarePanel, UsageAtTheEndsOfTheBar) {

@@ -1,6 +1,7 @@
 // The hardware and resource panel on the right of "常用设置": the CPU and disk
 // facts, written once at start, and the memory chart, CPU bar and percentage,
-// refreshed every 500 ms for the rest of the run.
+// refreshed every 500 ms while MainWindow is shown. In the tray nobody sees
+// them, so nothing ticks there; showing the window refreshes them at once.
 #include "assets/asset_names.h"
 #include "tools/names.h"
 #include "tools/tools.h"
@@ -66,8 +67,14 @@ void fillHardwarePanel(Program& p) {
     int total = p.system.physicalMemoryMb(MemoryFigure::Total);
     p.ui.writeText(memoryChart, Prop::Title, "物理内存占用情况(总量：" + std::to_string(total) + "M)");
     refreshResourceUsage(p);
+}
+
+void startResourceTicks(Program& p) {
+    refreshResourceUsage(p);
     p.ui.writeInt(resourceTimer, Prop::Interval, 500);
 }
+
+void stopResourceTicks(Program& p) { p.ui.writeInt(resourceTimer, Prop::Interval, 0); }
 
 void refreshResourceUsage(Program& p) {
     int total = p.system.physicalMemoryMb(MemoryFigure::Total);

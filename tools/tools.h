@@ -18,6 +18,10 @@ std::vector<ControlData> softwarePageControls();   // "装机必备"
 // Hardware and resource panel.
 void fillHardwarePanel(Program& p);
 void refreshResourceUsage(Program& p);
+// The 500 ms refresh runs only while MainWindow is shown: starting it
+// refreshes at once, so the page never shows figures from before.
+void startResourceTicks(Program& p);
+void stopResourceTicks(Program& p);
 // Lines 1 to 8 of the hardware text, and what follows them (from the CR LF
 // that ends line 8 to the end of line 18).
 std::string cpuInfoText(const CpuInfoRecord& cpu);

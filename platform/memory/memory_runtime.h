@@ -218,7 +218,10 @@ public:
     std::string runDirectory() override { return runDirectory_; }
     std::string exeFileName() override { return machine_.exeName; }
     bool folderWritable(const std::string& folder) override;
-    std::string localAppDataDirectory() override { return localAppData_; }
+    std::string localAppDataDirectory() override {
+        ++appDataLookups_;
+        return localAppData_;
+    }
     bool makeFolder(const std::string& folder) override;
     // Records "findFiles(pattern,mask)", then "nextFile(N)" for each name
     // asked for and "endFileSearch(N)" when the search goes; N counts the
@@ -268,6 +271,11 @@ public:
     std::map<std::string, std::string> autostart_;  // the entries as the system holds them
     int secretOwner_ = 1;        // whose secrets protectSecret makes and unprotectSecret opens
     bool protectFails_ = false;  // protectSecret gives nothing, as when the system refuses
+
+    // What the test reads: how often the memory and CPU figures were asked,
+    // and the user's application-data folder.
+    int factReads_ = 0;
+    int appDataLookups_ = 0;
 
 private:
     static std::string registryKey(RegistryRoot root, const std::string& path);

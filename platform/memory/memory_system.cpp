@@ -191,9 +191,13 @@ void MemorySystem::clearHistory(HistoryTrace trace) {
 void MemorySystem::cpuInfo(CpuInfoRecord& record) { record = cpu_; }
 void MemorySystem::diskInfo(DiskInfoRecord& record) { record = disk_; }
 int MemorySystem::physicalMemoryMb(MemoryFigure which) {
+    ++factReads_;
     return which == MemoryFigure::Total ? totalMemoryMb_ : availableMemoryMb_;
 }
-int MemorySystem::cpuUsagePercent() { return cpuUsage_; }
+int MemorySystem::cpuUsagePercent() {
+    ++factReads_;
+    return cpuUsage_;
+}
 void MemorySystem::openUrl(const std::string& address) { machine_.record("openUrl", {address}); }
 
 void MemorySystem::shutdownSystem(ShutdownMode mode, bool forced) {
