@@ -15,17 +15,46 @@ const char* const settingsFolderName = names::productName;
 const char* const settingsFileName = "ql.ini";
 }  // namespace
 
-std::string settingsFilePath(Program& p) { return settingsReadPath(p.system, settingsFolderName, settingsFileName); }
+namespace {
+SettingsFolders& folders(Program& p) {
+    if (!p.settings.folders) p.settings.folders = settingsFolders(p.system, settingsFolderName);
+    return *p.settings.folders;
+}
+
+// The file as it stands on disk now: one look at its stamp, unless its place
+// is still to be found.
+IniFile& currentFile(Program& p) {
+    SettingsMemory& s = p.settings;
+    if (s.readPath.empty()) s.readPath = settingsReadPath(p.system, folders(p), settingsFileName);
+    s.file.load(s.readPath);
+    if (!s.file.there()) {  // gone, perhaps from the user's folder: found again
+        std::string again = settingsReadPath(p.system, folders(p), settingsFileName);
+        if (again != s.readPath) s.file.load(s.readPath = again);
+    }
+    return s.file;
+}
+}  // namespace
+
+std::string settingsFilePath(Program& p) {
+    currentFile(p);
+    return p.settings.readPath;
+}
+
+unsigned long settingsGeneration(Program& p) { return currentFile(p).generation(); }
 
 std::string readSetting(Program& p, const settings::Key& key) {
     std::optional<std::string> defaultValue;
     if (key.defaultValue) defaultValue = key.defaultValue;
-    return readIniValue(settingsFilePath(p), key.section, key.name, defaultValue);
+    return currentFile(p).value(key.section, key.name, defaultValue);
 }
 
 void writeSetting(Program& p, const settings::Key& key, const std::string& value) {
-    SettingsPlace place = settingsWritePlace(p.system, settingsFolderName, settingsFileName);
-    writeIniValue(place.readFrom, place.writeTo, key.section, key.name, value);
+    SettingsPlace place = settingsWritePlace(p.system, folders(p), settingsFileName);
+    if (!writeIniValue(place.readFrom, place.writeTo, key.section, key.name, value))
+        p.settings.folders.reset();  // perhaps the user's folder moved: found again
+    // What it now holds is read at the next look, from wherever it now lies.
+    p.settings.readPath.clear();
+    p.settings.file.forget();
 }
 
 StoredSecret readStoredSecret(Program& p, const settings::Key& key) {
@@ -44,7 +73,7 @@ StoredSecret readStoredSecret(Program& p, const settings::Key& key) {
     return secret;
 }
 
-bool settingsFileReadable(Program& p) { return iniFileReadable(settingsFilePath(p)); }
+bool settingsFileReadable(Program& p) { return currentFile(p).readable(); }
 
 std::string readSecretSetting(Program& p, const settings::Key& key) { return readStoredSecret(p, key).plain; }
 

@@ -1,7 +1,9 @@
 // The program's settings file, ql.ini beside the executable, or in the
 // user's own folder when the executable's folder is not writable (see
-// settingsReadPath). Its place is found anew at every access; each key is
-// read when needed and written the moment its value changes.
+// settingsReadPath). Its place is found once (see SettingsMemory) and its
+// content held in memory, read again when the file changes on disk, so a hand
+// edit while the program runs is seen at the next read; each key is written
+// the moment its value changes.
 #pragma once
 
 #include <string>
@@ -12,6 +14,9 @@
 namespace ql {
 
 std::string settingsFilePath(Program& p);
+// A figure that changes whenever the file's content may have changed since
+// it was last asked (a hand edit, or a write of the program's own).
+unsigned long settingsGeneration(Program& p);
 // The key's value, or its default when it is missing.
 std::string readSetting(Program& p, const settings::Key& key);
 void writeSetting(Program& p, const settings::Key& key, const std::string& value);

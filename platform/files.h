@@ -18,6 +18,21 @@ FileRead readFileBytes(const std::string& path, std::string& bytes);
 // it over the old one, so a failed write leaves the old file whole.
 bool replaceFileBytes(const std::string& path, const std::string& bytes);
 
+// What tells that a file changed without reading it: its size and last write
+// time (in the system's own units), or that there is no file by that name. A
+// file that is there but whose figures cannot be had shows as there with
+// both zero.
+struct FileStamp {
+    bool there = false;
+    unsigned long long size = 0;
+    long long writeTime = 0;
+};
+inline bool operator==(const FileStamp& a, const FileStamp& b) {
+    return a.there == b.there && a.size == b.size && a.writeTime == b.writeTime;
+}
+inline bool operator!=(const FileStamp& a, const FileStamp& b) { return !(a == b); }
+FileStamp fileStamp(const std::string& path);
+
 // File attribute bits, as a search mask: a file matches when each of its
 // hidden, system and directory bits is in the mask.
 enum class FileMask : int {

@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <memory>
 #include <cctype>
 #include <vector>
 
@@ -28,11 +29,27 @@ bool sameName(const std::string& a, const std::string& b) {
     return true;
 }
 
+}  // namespace
+
 // How the file is encoded on disk: GBK without a mark (the program's own
 // files), or UTF-8 or UTF-16 LE with their byte-order marks, as an editor or
 // the system's profile functions may leave it. A file is written back in the
 // encoding it was read in.
 enum class Encoding { Gbk, Utf8Bom, Utf16LeBom };
+
+// The file as lines of text without their line ends: GBK bytes as on disk
+// for a GBK file, UTF-8 for the others.
+struct IniText {
+    FileRead read = FileRead::Missing;
+    Encoding encoding = Encoding::Gbk;
+    std::vector<std::string> lines;
+
+    // A name or value of the program (UTF-8) as the lines hold it, and back.
+    std::string fromProgram(const std::string& utf8) const { return encoding == Encoding::Gbk ? utf8ToGbk(utf8) : utf8; }
+    std::string toProgram(const std::string& text) const { return encoding == Encoding::Gbk ? gbkToUtf8(text) : text; }
+};
+
+namespace {
 
 const std::string utf8Mark = "\xEF\xBB\xBF";
 const std::string utf16LeMark = "\xFF\xFE";
@@ -90,18 +107,6 @@ std::string utf8ToUtf16Le(const std::string& text) {
     }
     return out;
 }
-
-// The file as lines of text without their line ends: GBK bytes as on disk
-// for a GBK file, UTF-8 for the others.
-struct IniText {
-    FileRead read = FileRead::Missing;
-    Encoding encoding = Encoding::Gbk;
-    std::vector<std::string> lines;
-
-    // A name or value of the program (UTF-8) as the lines hold it, and back.
-    std::string fromProgram(const std::string& utf8) const { return encoding == Encoding::Gbk ? utf8ToGbk(utf8) : utf8; }
-    std::string toProgram(const std::string& text) const { return encoding == Encoding::Gbk ? gbkToUtf8(text) : text; }
-};
 
 // Any run of CR and LF ends a line, so lone CRs and CR CR LF (an editor's or
 // a transfer's doing) leave no CR in a name or value. A run that holds
@@ -170,9 +175,9 @@ bool keyLine(const std::string& line, std::string& key, std::string& value) {
 
 }  // namespace
 
-std::string readIniValue(const std::string& file, const std::string& section, const std::string& key,
-                         const std::optional<std::string>& defaultValue) {
-    const IniText ini = readIniText(file);
+namespace {
+std::string lookUp(const IniText& ini, const std::string& section, const std::string& key,
+                   const std::optional<std::string>& defaultValue) {
     const std::string wantSection = ini.fromProgram(section), wantKey = ini.fromProgram(key);
     bool inSection = false;
     for (const auto& line : ini.lines) {
@@ -185,38 +190,55 @@ std::string readIniValue(const std::string& file, const std::string& section, co
     }
     return defaultValue.value_or("");
 }
-
-namespace {
-bool fileThere(const std::string& path) {
-    std::string bytes;
-    return readFileBytes(path, bytes) != FileRead::Missing;
-}
-
-// The user's own folder for the file: the empty text when there is none.
-std::string userFolder(Files& files, const std::string& folderName) {
-    std::string base = files.localAppDataDirectory();
-    return base.empty() ? "" : base + "\\" + folderName;
-}
 }  // namespace
 
-std::string settingsReadPath(Files& files, const std::string& folderName, const std::string& fileName) {
-    const std::string besideExe = files.runDirectory() + "\\" + fileName;
+std::string readIniValue(const std::string& file, const std::string& section, const std::string& key,
+                         const std::optional<std::string>& defaultValue) {
+    return lookUp(readIniText(file), section, key, defaultValue);
+}
+
+bool IniFile::load(const std::string& path) {
+    const FileStamp stamp = fileStamp(path);
+    if (text_ && path == path_ && stamp == stamp_) return false;
+    path_ = path;
+    stamp_ = stamp;
+    // A file that is not there reads as empty without being opened.
+    text_ = std::make_shared<const IniText>(stamp.there ? readIniText(path) : IniText{});
+    ++generation_;
+    return true;
+}
+
+void IniFile::forget() { text_.reset(); }
+
+std::string IniFile::value(const std::string& section, const std::string& key,
+                           const std::optional<std::string>& defaultValue) const {
+    return text_ ? lookUp(*text_, section, key, defaultValue) : defaultValue.value_or("");
+}
+
+bool IniFile::readable() const { return !text_ || text_->read != FileRead::Failed; }
+bool IniFile::there() const { return text_ && text_->read != FileRead::Missing; }
+
+SettingsFolders settingsFolders(Files& files, const std::string& folderName) {
+    std::string base = files.localAppDataDirectory();
+    return {files.runDirectory(), base.empty() ? "" : base + "\\" + folderName};
+}
+
+std::string settingsReadPath(Files& files, const SettingsFolders& folders, const std::string& fileName) {
+    const std::string besideExe = folders.runDirectory + "\\" + fileName;
     // Looked at in this order so that the common case (no file in the user's
     // folder) costs no test of the executable's folder.
-    const std::string folder = userFolder(files, folderName);
-    if (folder.empty()) return besideExe;
-    const std::string own = folder + "\\" + fileName;
-    if (!fileThere(own) || files.folderWritable(files.runDirectory())) return besideExe;
+    if (folders.userFolder.empty()) return besideExe;
+    const std::string own = folders.userFolder + "\\" + fileName;
+    if (!fileStamp(own).there || files.folderWritable(folders.runDirectory)) return besideExe;
     return own;
 }
 
-SettingsPlace settingsWritePlace(Files& files, const std::string& folderName, const std::string& fileName) {
-    const std::string besideExe = files.runDirectory() + "\\" + fileName;
-    const std::string folder = userFolder(files, folderName);
-    if (folder.empty() || files.folderWritable(files.runDirectory())) return {besideExe, besideExe};
-    const std::string own = folder + "\\" + fileName;
-    if (!files.makeFolder(folder)) return {besideExe, besideExe};  // the write fails as it would have
-    return {fileThere(own) ? own : besideExe, own};
+SettingsPlace settingsWritePlace(Files& files, const SettingsFolders& folders, const std::string& fileName) {
+    const std::string besideExe = folders.runDirectory + "\\" + fileName;
+    if (folders.userFolder.empty() || files.folderWritable(folders.runDirectory)) return {besideExe, besideExe};
+    const std::string own = folders.userFolder + "\\" + fileName;
+    if (!files.makeFolder(folders.userFolder)) return {besideExe, besideExe};  // the write fails as it would have
+    return {fileStamp(own).there ? own : besideExe, own};
 }
 
 bool iniFileReadable(const std::string& file) {

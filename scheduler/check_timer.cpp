@@ -40,14 +40,24 @@ void checkAlarms(Program& p, const DateTime& now) {
     // clock runs on; a clock set back (by the user or a time synchronisation)
     // would meet that minute again after it is gone.
     if (sameMinute(p.values.lastAlarmMinute, now)) return;
-    std::optional<double> stored = numberFromText(readSetting(p, settings::alarmType));
+    // The settings are taken from the file again only when it changed, so a
+    // hand edit is seen at the next tick and an unchanged file costs one
+    // look at its size and write time.
+    CheckedAlarms& alarms = p.checkedAlarms;
+    const unsigned long generation = settingsGeneration(p);
+    if (alarms.generation != generation) {
+        alarms.type = readSetting(p, settings::alarmType);
+        alarms.times = readSetting(p, settings::customAlarmTimes);
+        alarms.generation = generation;  // a change meanwhile is taken at the next tick
+    }
+    std::optional<double> stored = numberFromText(alarms.type);
     auto is = [&](AlarmType type) { return sameNumber(stored, static_cast<int>(type)); };
     if (is(AlarmType::OnTheHour)) {
         if (now.minute == 0) fireChime(p, now);
     } else if (is(AlarmType::OnTheHalfHour)) {
         if (now.minute == 30) fireChime(p, now);
     } else if (is(AlarmType::Custom)) {
-        for (const std::string& entry : splitAtBar(readSetting(p, settings::customAlarmTimes))) {
+        for (const std::string& entry : splitAtBar(alarms.times)) {
             if (alarmMinuteOfDay(entry) != now.hour * 60 + now.minute) continue;
             p.values.reminderOpen = true;
             p.values.lastAlarmMinute = now;

@@ -1,5 +1,8 @@
 // Alarms: the check timer's alarm check, the reminder pop-up, the alarm
 // window and its custom alarm list.
+#include <chrono>
+#include <filesystem>
+
 #include "platform/settings.h"
 #include "scheduler/scheduler.h"
 #include "tests/harness.h"
@@ -136,6 +139,51 @@ TEST(AlarmCheck, OneFiringPerMinuteAndAHiddenReminderStillBlocks) {
     EXPECT_EQ(a.firings(), 1);
     a.ui.advance(1000);  // 10:01:01
     EXPECT_EQ(a.firings(), 2);
+}
+
+// The check reads the settings file again only when its size or its last
+// write time changed, and so sees a hand edit at the next tick: one that
+// changes the size even within the same write time (an edit in the same
+// second), one that keeps the size at a later time. An edit that keeps both
+// (a tool putting the old time back) is not seen until the file changes again.
+TEST(AlarmCheck, AHandEditIsSeenAtTheNextTickWhenItsSizeOrTimeChanged) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* edit;
+        const char* times;  // in place of 11:00
+        int secondsLater;
+        bool seen;
+    } table[] = {
+        {"longer, same time", "10:00|12:00", 0, true},
+        {"same size, later", "10:00", 1, true},
+        {"same size, same time", "10:00", 0, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.edit);
+        Alarms a(custom("11:00"), 10, 0, 0);
+        a.ui.advance(1000);
+        ASSERT_EQ(a.firings(), 0);
+        const fs::file_time_type before = fs::last_write_time(a.dir.file("ql.ini"));
+        std::string text = a.ini();
+        text.replace(text.find("zdy=11:00"), 9, std::string("zdy=") + row.times);
+        putFile(a.dir.file("ql.ini"), text);
+        fs::last_write_time(a.dir.file("ql.ini"), before + std::chrono::seconds(row.secondsLater));
+        a.ui.advance(1000);
+        EXPECT_EQ(a.firings(), row.seen ? 1 : 0);
+        if (!row.seen) {  // any later change of time brings it in
+            fs::last_write_time(a.dir.file("ql.ini"), before + std::chrono::seconds(1));
+            a.ui.advance(1000);
+            EXPECT_EQ(a.firings(), 1);
+        }
+    }
+}
+
+// The settings file's folders are found once a run, not at each tick.
+TEST(AlarmCheck, TicksLookForNoFolder) {
+    Alarms a(custom("11:00"), 10, 0, 0);
+    const int lookups = a.system.appDataLookups_;
+    a.ui.advance(60 * 1000);
+    EXPECT_EQ(a.system.appDataLookups_, lookups);
 }
 
 TEST(AlarmCheck, NextMinutesEntryFiresAtTheFirstTickAfterTheReminderGoes) {

@@ -401,7 +401,9 @@ TEST(SettingsFile, UnwritableDirectoryIsSilentAndTheChangeLastsForTheRun) {
     EXPECT_TRUE(r.calls({"messageBox"}).empty());
     r.ui.trayEvent(M, 1);
     r.ui.selectTab(M, "高级选择夹1", 3);
+    const int lookups = r.system.appDataLookups_;
     ASSERT_TRUE(r.ui.click(M, "工具栏选择框"));  // a change still acts for this run
+    EXPECT_GT(r.system.appDataLookups_, lookups);  // a failed write has the folders found again
     EXPECT_FALSE(r.ui.isLoaded("ToolbarWindow"));
     EXPECT_EQ(r.prop(M, "工具栏选择框", Prop::Ticked), 0);
 }

@@ -1,5 +1,6 @@
 // Files and text conversion for the native build (Linux).
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -53,6 +54,14 @@ bool replaceFileBytes(const std::string& path, const std::string& bytes) {
         return false;
     }
     return true;
+}
+
+FileStamp fileStamp(const std::string& path) {
+    struct stat st{};
+    if (::stat(memory::nativePath(path).c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileStamp{} : FileStamp{true, 0, 0};
+    return {true, static_cast<unsigned long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
 static std::string convert(const char* to, const char* from, const std::string& text) {

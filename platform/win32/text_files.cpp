@@ -94,6 +94,18 @@ FileRead readFileBytes(const std::string& path, std::string& bytes) {
     return FileRead::Done;
 }
 
+// The file's attributes only: no handle is opened, nothing is read.
+FileStamp fileStamp(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(win32::wide(path).c_str(), GetFileExInfoStandard, &data)) {
+        DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileStamp{} : FileStamp{true, 0, 0};
+    }
+    return {true, (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+            static_cast<long long>((static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                   data.ftLastWriteTime.dwLowDateTime)};
+}
+
 bool replaceFileBytes(const std::string& path, const std::string& bytes) {
     std::wstring target = win32::wide(path);
     std::wstring temp = target + L".tmp";
