@@ -15,21 +15,21 @@ inline constexpr char productName[] = "Quorlin电脑助手";
 namespace ql::names::mainWindow {
 
 inline constexpr char window[] = "MainWindow";
-inline const Ref self{window, ""};
+inline constexpr Ref self{window, ""};
 
 // The tab control that holds the pages, and its pages by index.
-inline const Ref tabs{window, "高级选择夹1"};
+inline constexpr Ref tabs{window, "高级选择夹1"};
 inline constexpr int commonSettingsPage = 0;
 inline constexpr int junkCleaningPage = 1;
 inline constexpr int softwarePage = 2;
 inline constexpr int optionsPage = 3;
 
 // The options page's group that holds the scheduler's shutdown controls.
-inline const Ref shutdownGroup{window, "分组框1"};
+inline constexpr Ref shutdownGroup{window, "分组框1"};
 
 // The tool pages' controls that entering their page prepares.
-inline const Ref cleaningTree{window, "清理树型框"};
-inline const Ref softwareBrowser{window, "装机浏览框"};
+inline constexpr Ref cleaningTree{window, "清理树型框"};
+inline constexpr Ref softwareBrowser{window, "装机浏览框"};
 
 }  // namespace ql::names::mainWindow
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -120,12 +121,12 @@ struct ControlData {
     bool dragsWindow = false;
 };
 
-inline ControlData control(Kind kind, std::string name, std::string parent, int left, int top, int width,
+inline ControlData control(Kind kind, std::string_view name, std::string_view parent, int left, int top, int width,
                            int height, std::string caption = {}) {
     ControlData c;
     c.kind = kind;
-    c.name = std::move(name);
-    c.parent = std::move(parent);
+    c.name = name;
+    c.parent = parent;
     c.left = left;
     c.top = top;
     c.width = width;
@@ -179,9 +180,9 @@ struct WindowData {
     WindowData& showInFront() { inFront = true; return *this; }
     WindowData& showWithoutFocus() { withoutFocus = true; return *this; }
     WindowData& asToolStrip() { toolStrip = true; return *this; }
-    WindowData& withDefaultButton(std::string button) { defaultButton = std::move(button); return *this; }
-    WindowData& withCancelButton(std::string button) { cancelButton = std::move(button); return *this; }
-    WindowData& withCloseControl(std::string control) { closeControl = std::move(control); return *this; }
+    WindowData& withDefaultButton(std::string_view button) { defaultButton = button; return *this; }
+    WindowData& withCancelButton(std::string_view button) { cancelButton = button; return *this; }
+    WindowData& withCloseControl(std::string_view control) { closeControl = control; return *this; }
     WindowData& withTitleBand(int pixels) { titleBand = pixels; return *this; }
 };
 
@@ -206,10 +207,13 @@ struct ScreenArea {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// A window, or one of its controls when `control` is not empty.
+// A window, or one of its controls when `control` is not empty. It names
+// them without holding the names: the names are constants of the program, or
+// texts that outlive the call the Ref is made for, so the program's named
+// controls are constant data (no code runs at start to build them).
 struct Ref {
-    std::string window;
-    std::string control;
+    std::string_view window;
+    std::string_view control;
 };
 
 enum class Prop {

@@ -22,7 +22,7 @@ void enableTimeBoxes(Program& p) {
 }  // namespace
 
 std::vector<ControlData> shutdownGroupControls() {
-    const std::string& group = shutdownGroup.control;
+    const std::string_view group = shutdownGroup.control;
     return {
         control(Kind::TransparentLabel, shutdownPeriodLabel.control, group, 5, 35, 58, 16, "关机周期："),
         control(Kind::ComboBox, shutdownPeriodBox.control, group, 69, 33, 152, 20)

@@ -64,7 +64,7 @@ void restoreFromTray(Program& p) {
 
 void handleTrayEvent(Program& p, TrayCode code) {
     if (code == TrayCode::LeftClick) restoreFromTray(p);
-    else if (code == TrayCode::RightClick) p.ui.popupMenu(window, trayMenu.control);
+    else if (code == TrayCode::RightClick) p.ui.popupMenu(window, std::string(trayMenu.control));
 }
 
 void exitFromTrayMenu(Program& p) { p.ui.destroyWindow(window); }

@@ -19,7 +19,7 @@ std::string aboutTextContent() {
 }  // namespace
 
 std::vector<ControlData> optionsPageControls() {
-    const std::string& t = tabs.control;
+    const std::string_view t = tabs.control;
     return {
         onPage(control(Kind::Label, optionsDivider1.control, t, 17, 44, 592, 16)),
         onPage(control(Kind::CheckBox, autostartBox.control, t, 42, 62, 80, 24, "开机启动")

@@ -300,12 +300,12 @@ TEST(MessageBoxManners, TimersTickWhileABoxWaits) {
     std::vector<std::string> whileOpen;  // what happened while the box was open
     a.machine.whileBoxOpen = [&] {
         a.ui.advance(3 * 60000);
-        EXPECT_FALSE(a.ui.click(names::toolbar::window, names::toolbar::wordButton.control));
+        EXPECT_FALSE(a.ui.click(names::toolbar::window, std::string(names::toolbar::wordButton.control)));
         a.ui.trayEvent(main, 1);
         EXPECT_EQ(a.prop(main, "", Prop::Visible), 1);
         whileOpen = a.calls({"messageBox", "playMidi", "loadWindow", "shutdownSystem"});
     };
-    ASSERT_TRUE(a.ui.click(names::toolbar::window, names::toolbar::wordButton.control));
+    ASSERT_TRUE(a.ui.click(names::toolbar::window, std::string(names::toolbar::wordButton.control)));
     EXPECT_EQ(whileOpen, (std::vector<std::string>{"messageBox(Word没有安装！,提示)",
                                                    "loadWindow(AlarmReminderWindow,MainWindow,modeless)",
                                                    "playMidi(<asset:customAlarmTune>)",

@@ -20,7 +20,7 @@ const char* const Main = mainWindow::window;
 const char* const Toolbar = ql::names::toolbar::window;
 
 // Clicks one of MainWindow's side buttons.
-bool clickSide(App& r, const Ref& button) { return r.ui.click(button.window, button.control); }
+bool clickSide(App& r, const Ref& button) { return r.ui.click(std::string(button.window), std::string(button.control)); }
 
 // A started program with MainWindow shown, so its side buttons can be clicked.
 struct Shown : App {
@@ -58,9 +58,9 @@ TEST(GamesWindow, EachTabLoadsItsFixedPageAgainOnEveryChange) {
                  {1, "https://youxi.quorlin.net/game.html"}};
     for (const auto& c : cases) {
         // The user has browsed away from the tab's page before switching.
-        ASSERT_TRUE(r.ui.browse(games::window, games::browser.control, "https://elsewhere.example/"));
+        ASSERT_TRUE(r.ui.browse(games::window, std::string(games::browser.control), "https://elsewhere.example/"));
         r.clearCalls();
-        ASSERT_TRUE(r.ui.selectTab(games::window, games::tabs.control, c.tab));
+        ASSERT_TRUE(r.ui.selectTab(games::window, std::string(games::tabs.control), c.tab));
         EXPECT_EQ(r.address(games::browser), c.page) << c.tab;
         EXPECT_EQ(r.calls({"navigate"}), std::vector<std::string>{std::string("navigate(游戏浏览框,") + c.page + ")"});
     }
@@ -69,11 +69,11 @@ TEST(GamesWindow, EachTabLoadsItsFixedPageAgainOnEveryChange) {
 TEST(GamesWindow, ATabIndexWithNoPageChangesNothing) {
     Shown r;
     clickSide(r, mainWindow::gamesButton);
-    r.ui.browse(games::window, games::browser.control, "https://elsewhere.example/");
+    r.ui.browse(games::window, std::string(games::browser.control), "https://elsewhere.example/");
     r.clearCalls();
     for (int tab : {2, -1}) {
         r.ui.writeInt(games::tabs, Prop::CurrentTab, tab);
-        r.ui.raise(games::window, games::tabs.control, Event::TabChanged);
+        r.ui.raise(games::window, std::string(games::tabs.control), Event::TabChanged);
     }
     EXPECT_TRUE(r.calls({"navigate"}).empty());
     EXPECT_EQ(r.address(games::browser), "https://elsewhere.example/");
@@ -83,8 +83,8 @@ TEST(PortalCloseButtons, EachDestroysOnlyItsOwnWindowAndTheProgramGoesOn) {
     struct Case {
         const char* window;
         const char* closeButton;
-    } cases[] = {{games::window, games::closeButton.control.c_str()},
-                 {calendar::window, calendar::closeButton.control.c_str()}};
+    } cases[] = {{games::window, games::closeButton.control.data()},
+                 {calendar::window, calendar::closeButton.control.data()}};
     for (const auto& c : cases) {
         Shown r;
         for (const Ref* button : {&mainWindow::gamesButton, &mainWindow::calendarButton, &mainWindow::shoppingButton,
@@ -114,8 +114,8 @@ TEST(GamesWindow, OpenedFromTheToolbarOrFromMainWindowClosesAlike) {
         EXPECT_EQ(r.ui.ownerOf(games::window), owner);
         EXPECT_FALSE(r.ui.isModal(games::window));
         EXPECT_EQ(r.address(games::browser), ql::address::gamesDirectoryPage);
-        ASSERT_TRUE(r.ui.selectTab(games::window, games::tabs.control, 1));
-        ASSERT_TRUE(r.ui.click(games::window, games::closeButton.control));
+        ASSERT_TRUE(r.ui.selectTab(games::window, std::string(games::tabs.control), 1));
+        ASSERT_TRUE(r.ui.click(games::window, std::string(games::closeButton.control)));
         EXPECT_FALSE(r.ui.isLoaded(games::window));
         EXPECT_TRUE(r.ui.isLoaded(Toolbar));
         EXPECT_TRUE(r.ui.isLoaded(Main));
@@ -132,7 +132,7 @@ TEST(CalendarWindow, OpensOnTheFileBesideTheProgramEvenWhenItIsMissing) {
     EXPECT_EQ(r.address(calendar::browser), r.dir.path() + "\\wnl.mht");
     EXPECT_EQ(r.get(calendar::self, Prop::Width), 754);
     EXPECT_EQ(r.get(calendar::self, Prop::Height), 558);
-    ASSERT_TRUE(r.ui.click(calendar::window, calendar::closeButton.control));
+    ASSERT_TRUE(r.ui.click(calendar::window, std::string(calendar::closeButton.control)));
     EXPECT_FALSE(r.ui.isLoaded(calendar::window));
     // Nothing of its own: no message, no file made.
     EXPECT_TRUE(r.calls({"messageBox"}).empty());
@@ -234,8 +234,8 @@ TEST(ShoppingWindow, EachTabLoadsItsPageAndComingBackLoadsItAgain) {
     const std::string channelHost = "https://pindao.quorlin.net";
     const std::string partner = "?pid=quorlin_pc_0001";
     for (const auto& c : cases) {
-        ASSERT_TRUE(r.ui.browse(shopping::window, shopping::browser.control, "https://elsewhere.example/"));
-        ASSERT_TRUE(r.ui.selectTab(shopping::window, shopping::tabs.control, c.tab));
+        ASSERT_TRUE(r.ui.browse(shopping::window, std::string(shopping::browser.control), "https://elsewhere.example/"));
+        ASSERT_TRUE(r.ui.selectTab(shopping::window, std::string(shopping::tabs.control), c.tab));
         const std::string expected =
             c.tab == 9 ? "https://www.quorlin.net" + std::string(c.path) : channelHost + c.path + partner;
         EXPECT_EQ(r.address(shopping::browser), expected) << c.tab;
@@ -245,10 +245,10 @@ TEST(ShoppingWindow, EachTabLoadsItsPageAndComingBackLoadsItAgain) {
     EXPECT_EQ(std::string(ql::address::shoppingThemePage).rfind("https://www.quorlin.net/", 0), 0u);
     EXPECT_EQ(r.address(shopping::themeBrowser), ql::address::shoppingThemePage);
     // Back to a tab after browsing within it: its fixed page again.
-    r.ui.selectTab(shopping::window, shopping::tabs.control, 3);
-    r.ui.browse(shopping::window, shopping::browser.control, "https://pindao.quorlin.net/item/1");
-    r.ui.selectTab(shopping::window, shopping::tabs.control, 4);
-    r.ui.selectTab(shopping::window, shopping::tabs.control, 3);
+    r.ui.selectTab(shopping::window, std::string(shopping::tabs.control), 3);
+    r.ui.browse(shopping::window, std::string(shopping::browser.control), "https://pindao.quorlin.net/item/1");
+    r.ui.selectTab(shopping::window, std::string(shopping::tabs.control), 4);
+    r.ui.selectTab(shopping::window, std::string(shopping::tabs.control), 3);
     EXPECT_EQ(r.address(shopping::browser), channelHost + "/channel/digital.htm" + partner);
     EXPECT_EQ(ql::shoppingPage(10), nullptr);
     EXPECT_EQ(ql::shoppingPage(-1), nullptr);
@@ -265,13 +265,13 @@ TEST(ShoppingWindow, StatusTextGoesToPartOneWithOrWithoutText) {
                  {"完成", "完成"},
                  {"", ""}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(r.ui.changeStatusText(shopping::window, shopping::browser.control, c.text));
+        ASSERT_TRUE(r.ui.changeStatusText(shopping::window, std::string(shopping::browser.control), c.text));
         EXPECT_EQ(r.ui.statusPart(shopping::statusBar, 1), std::optional<std::string>(c.shown));
         EXPECT_EQ(r.ui.statusPart(shopping::statusBar, 0), std::optional<std::string>("  状态"));
     }
     // The theme browser's status text is not echoed.
-    r.ui.changeStatusText(shopping::window, shopping::browser.control, "完成");
-    r.ui.changeStatusText(shopping::window, shopping::themeBrowser.control, "主题");
+    r.ui.changeStatusText(shopping::window, std::string(shopping::browser.control), "完成");
+    r.ui.changeStatusText(shopping::window, std::string(shopping::themeBrowser.control), "主题");
     EXPECT_EQ(r.ui.statusPart(shopping::statusBar, 1), std::optional<std::string>("完成"));
 }
 

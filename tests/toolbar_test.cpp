@@ -31,8 +31,8 @@ struct Toolbar : App {
     int slide() { return ui.readInt(tb::slideTimer, Prop::Interval); }
     int watch() { return ui.readInt(tb::watchTimer, Prop::Interval); }
     int flag() const { return p.values.toolbarHidden; }
-    void watchTick() { ui.raise(tb::window, tb::watchTimer.control, Event::Tick); }
-    void slideTick() { ui.raise(tb::window, tb::slideTimer.control, Event::Tick); }
+    void watchTick() { ui.raise(tb::window, std::string(tb::watchTimer.control), Event::Tick); }
+    void slideTick() { ui.raise(tb::window, std::string(tb::slideTimer.control), Event::Tick); }
     void mouseMoved() { ui.mouseMoved(tb::window); }
     // Puts the toolbar into a state: its left edge, the flag and both intervals.
     void put(int leftEdge, int flagValue, int slideMs, int watchMs) {
@@ -367,7 +367,7 @@ TEST(Toolbar, WindowButtonsOpenTheirWindowsWithTheirOwners) {
         SCOPED_TRACE(row.window);
         Toolbar t;
         t.clearCalls();
-        ASSERT_TRUE(t.ui.click(row.button.window, row.button.control));
+        ASSERT_TRUE(t.ui.click(std::string(row.button.window), std::string(row.button.control)));
         EXPECT_EQ(t.calls({"loadWindow"}),
                   std::vector<std::string>{std::string("loadWindow(") + row.window + "," + row.owner + ",modeless)"});
         EXPECT_EQ(t.ui.ownerOf(row.window), row.owner);
@@ -379,7 +379,7 @@ TEST(Toolbar, MoreButtonShowsTheMainWindowAndTakesTheTrayIconDownEvenWhenShown) 
     ASSERT_EQ(t.prop(M, "", Prop::Visible), 0);
     for (int click = 0; click < 2; ++click) {
         t.clearCalls();
-        ASSERT_TRUE(t.ui.click(tb::moreButton.window, tb::moreButton.control));
+        ASSERT_TRUE(t.ui.click(std::string(tb::moreButton.window), std::string(tb::moreButton.control)));
         EXPECT_EQ(t.prop(M, "", Prop::Visible), 1);
         EXPECT_FALSE(t.ui.trayIcon());
         EXPECT_EQ(t.calls({"removeTrayIcon"}), std::vector<std::string>{"removeTrayIcon(MainWindow)"});
@@ -441,7 +441,7 @@ TEST(Launchers, EachReadsItsOwnValueAndRunsOrReports) {
         Toolbar t;
         if (row.value) t.system.setRegistryText(RegistryRoot::LocalMachine, row.path, *row.value);
         t.clearCalls();
-        ASSERT_TRUE(t.ui.click(row.button.window, row.button.control));
+        ASSERT_TRUE(t.ui.click(std::string(row.button.window), std::string(row.button.control)));
         std::vector<std::string> expected = {"registryValueExists(4," + row.path + ")"};
         if (row.value) expected.push_back("readRegistryText(4," + row.path + ")");
         expected.push_back(row.expected);
@@ -484,8 +484,8 @@ TEST(Launchers, EachTestsOnlyItsOwnValue) {
     Toolbar t;
     t.system.setRegistryText(RegistryRoot::LocalMachine, excelPath, "C:\\Office");
     t.clearCalls();
-    ASSERT_TRUE(t.ui.click(tb::excelButton.window, tb::excelButton.control));
-    ASSERT_TRUE(t.ui.click(tb::wordButton.window, tb::wordButton.control));
+    ASSERT_TRUE(t.ui.click(std::string(tb::excelButton.window), std::string(tb::excelButton.control)));
+    ASSERT_TRUE(t.ui.click(std::string(tb::wordButton.window), std::string(tb::wordButton.control)));
     EXPECT_EQ(t.calls({"runProgram", "messageBox"}),
               (std::vector<std::string>{"runProgram(C:\\Office\\excel.exe,nowait)", "messageBox(Word没有安装！,提示)"}));
     EXPECT_FALSE(isWordInstalled(t.p));
@@ -503,29 +503,29 @@ TEST(Launchers, AMissingProgramOpensTheModalPromptOwnedByTheToolbarWithItsSenten
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button.control);
         Toolbar t;
-        ASSERT_TRUE(t.ui.click(row.button.window, row.button.control));
+        ASSERT_TRUE(t.ui.click(std::string(row.button.window), std::string(row.button.control)));
         EXPECT_EQ(t.p.values.missingProgramKind, row.kind);
         ASSERT_TRUE(t.ui.isLoaded(dp::window));
         EXPECT_EQ(t.ui.ownerOf(dp::window), tb::window);
         EXPECT_TRUE(t.ui.isModal(dp::window));
         EXPECT_EQ(t.ui.readText(dp::promptLabel, Prop::Caption), downloadPromptText(row.kind));
         // The toolbar takes no clicks while the prompt is open.
-        EXPECT_FALSE(t.ui.click(tb::wordButton.window, tb::wordButton.control));
-        ASSERT_TRUE(t.ui.click(dp::noButton.window, dp::noButton.control));
-        EXPECT_TRUE(t.ui.click(tb::wordButton.window, tb::wordButton.control));
+        EXPECT_FALSE(t.ui.click(std::string(tb::wordButton.window), std::string(tb::wordButton.control)));
+        ASSERT_TRUE(t.ui.click(std::string(dp::noButton.window), std::string(dp::noButton.control)));
+        EXPECT_TRUE(t.ui.click(std::string(tb::wordButton.window), std::string(tb::wordButton.control)));
     }
 }
 
 TEST(Launchers, TheKindStaysAfterThePromptClosesAndASecondClickOpensItAgain) {
     Toolbar t;
-    ASSERT_TRUE(t.ui.click(tb::musicButton.window, tb::musicButton.control));
-    ASSERT_TRUE(t.ui.click(dp::closeButton.window, dp::closeButton.control));
+    ASSERT_TRUE(t.ui.click(std::string(tb::musicButton.window), std::string(tb::musicButton.control)));
+    ASSERT_TRUE(t.ui.click(std::string(dp::closeButton.window), std::string(dp::closeButton.control)));
     EXPECT_FALSE(t.ui.isLoaded(dp::window));
     EXPECT_EQ(t.p.values.missingProgramKind, MissingProgram::MusicBox);
-    ASSERT_TRUE(t.ui.click(tb::musicButton.window, tb::musicButton.control));
+    ASSERT_TRUE(t.ui.click(std::string(tb::musicButton.window), std::string(tb::musicButton.control)));
     EXPECT_TRUE(t.ui.isLoaded(dp::window));
-    ASSERT_TRUE(t.ui.click(dp::noButton.window, dp::noButton.control));
-    ASSERT_TRUE(t.ui.click(tb::qqButton.window, tb::qqButton.control));  // another launcher sets its own kind first
+    ASSERT_TRUE(t.ui.click(std::string(dp::noButton.window), std::string(dp::noButton.control)));
+    ASSERT_TRUE(t.ui.click(std::string(tb::qqButton.window), std::string(tb::qqButton.control)));  // another launcher sets its own kind first
     EXPECT_EQ(t.ui.readText(dp::promptLabel, Prop::Caption), downloadPromptText(MissingProgram::Qq));
 }
 
@@ -591,7 +591,7 @@ TEST(DownloadPrompt, EachKindShowsItsSentenceAndYesOpensExactlyItsPage) {
         t.ui.loadWindow(dp::window, tb::window, true);
         EXPECT_EQ(t.ui.readText(dp::promptLabel, Prop::Caption), row.sentence);
         t.clearCalls();
-        ASSERT_TRUE(t.ui.click(dp::yesButton.window, dp::yesButton.control));
+        ASSERT_TRUE(t.ui.click(std::string(dp::yesButton.window), std::string(dp::yesButton.control)));
         EXPECT_EQ(t.calls({"openUrl"}), row.opened);
         EXPECT_FALSE(t.ui.isLoaded(dp::window));
         EXPECT_EQ(t.p.values.missingProgramKind, row.kind);  // no handler changes it
@@ -602,9 +602,9 @@ TEST(DownloadPrompt, NoAndTheCloseButtonOpenNoPage) {
     for (const Ref& button : {dp::noButton, dp::closeButton}) {
         SCOPED_TRACE(button.control);
         Toolbar t;
-        ASSERT_TRUE(t.ui.click(tb::qqButton.window, tb::qqButton.control));
+        ASSERT_TRUE(t.ui.click(std::string(tb::qqButton.window), std::string(tb::qqButton.control)));
         t.clearCalls();
-        ASSERT_TRUE(t.ui.click(button.window, button.control));
+        ASSERT_TRUE(t.ui.click(std::string(button.window), std::string(button.control)));
         EXPECT_TRUE(t.calls({"openUrl"}).empty());
         EXPECT_FALSE(t.ui.isLoaded(dp::window));
         EXPECT_TRUE(t.ui.isLoaded(tb::window));
@@ -614,7 +614,7 @@ TEST(DownloadPrompt, NoAndTheCloseButtonOpenNoPage) {
 TEST(DownloadPrompt, EnterAcceptsAndEscDeclines) {
     for (auto key : {memory::MemoryUi::Key::Enter, memory::MemoryUi::Key::Escape}) {
         Toolbar t;
-        ASSERT_TRUE(t.ui.click(tb::videoButton.window, tb::videoButton.control));
+        ASSERT_TRUE(t.ui.click(std::string(tb::videoButton.window), std::string(tb::videoButton.control)));
         ASSERT_EQ(t.ui.activeWindow(), dp::window);
         t.clearCalls();
         ASSERT_TRUE(t.ui.press(key));
@@ -628,13 +628,13 @@ TEST(DownloadPrompt, EnterAcceptsAndEscDeclines) {
 TEST(Toolbar, NeverTakesTheFocusFromTheWindowTheUserWorksIn) {
     Toolbar t;
     t.ui.trayEvent(M, 1);  // the main window shown, and the user at work in it
-    ASSERT_TRUE(t.ui.focus(M, ql::names::mainWindow::tabs.control));
+    ASSERT_TRUE(t.ui.focus(M, std::string(ql::names::mainWindow::tabs.control)));
     ASSERT_EQ(t.ui.activeWindow(), M);
     t.ui.destroyWindow(tb::window);  // loaded again while the user works in the main window
     t.ui.loadWindow(tb::window, M, false);
     EXPECT_EQ(t.ui.activeWindow(), M);
     EXPECT_TRUE(t.ui.isTopmost(tb::window));
-    ASSERT_TRUE(t.ui.click(tb::wordButton.window, tb::wordButton.control));  // a click on it neither
+    ASSERT_TRUE(t.ui.click(std::string(tb::wordButton.window), std::string(tb::wordButton.control)));  // a click on it neither
     EXPECT_EQ(t.ui.activeWindow(), M);
     t.ui.setPointerX(0);
     t.settle();  // nor its slide

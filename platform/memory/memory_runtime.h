@@ -165,7 +165,7 @@ public:
 private:
     struct ControlState;
     struct WindowState;
-    WindowState* find(const std::string& window) const;
+    WindowState* find(std::string_view window) const;
     WindowState* find(long long serial) const;
     ControlState* find(const Ref& ref) const;
     ControlState& need(const Ref& ref) const;

@@ -50,7 +50,7 @@ const WindowData* MemoryUi::data(const std::string& window) const {
     return nullptr;
 }
 
-MemoryUi::WindowState* MemoryUi::find(const std::string& window) const {
+MemoryUi::WindowState* MemoryUi::find(std::string_view window) const {
     for (const auto& w : windows_)
         if (w->data->name == window) return w.get();
     return nullptr;
@@ -72,7 +72,7 @@ MemoryUi::ControlState* MemoryUi::find(const Ref& ref) const {
 
 MemoryUi::ControlState& MemoryUi::need(const Ref& ref) const {
     ControlState* c = find(ref);
-    if (!c) throw std::logic_error("no control " + ref.window + "/" + ref.control);
+    if (!c) throw std::logic_error("no control " + std::string(ref.window) + "/" + std::string(ref.control));
     return *c;
 }
 
@@ -289,7 +289,7 @@ void MemoryUi::writeText(const Ref& ref, Prop prop, const std::string& value) {
         if (!dispatcher_.running() || label) c.paintedCaption = value, c.dirty = false;
         else c.dirty = true;
     }
-    if (prop == Prop::Address) machine_.record("navigate", {ref.control, value});
+    if (prop == Prop::Address) machine_.record("navigate", {std::string(ref.control), value});
 }
 
 void MemoryUi::writeReal(const Ref& ref, Prop prop, double value) {

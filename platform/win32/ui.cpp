@@ -101,7 +101,7 @@ const WindowData* Win32Ui::data(const std::string& window) const {
     return nullptr;
 }
 
-WindowRec* Win32Ui::find(const std::string& window) const {
+WindowRec* Win32Ui::find(std::string_view window) const {
     for (const auto& w : windows_)
         if (w->data->name == window) return w.get();
     return nullptr;
@@ -118,7 +118,7 @@ Control* Win32Ui::find(const Ref& ref) const {
     return w ? w->find(ref.control) : nullptr;
 }
 
-Control* WindowRec::find(const std::string& name) const {
+Control* WindowRec::find(std::string_view name) const {
     for (const auto& c : controls)
         if (c->data.name == name) return c.get();
     return nullptr;

@@ -42,7 +42,7 @@ struct WindowRec {
     HHOOK boxHook = nullptr;  // while a message box it raised has not shown yet
     int showCommand = SW_SHOW;  // how loadWindow shows it (its created event may ask for maximised)
 
-    Control* find(const std::string& name) const;
+    Control* find(std::string_view name) const;
     Control* byId(int id) const;
     const Picture& picture(Win32Ui& ui, const std::string& name);
 };
@@ -120,7 +120,7 @@ private:
     struct Writing;   // marks a change made by the program's code
     struct Messages;  // one handler per window message (window_messages.cpp)
 
-    WindowRec* find(const std::string& window) const;
+    WindowRec* find(std::string_view window) const;
     WindowRec* find(long long serial) const;
     Control* find(const Ref& ref) const;
     const WindowData* data(const std::string& window) const;
