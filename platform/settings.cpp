@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <cctype>
 #include <vector>
 
@@ -51,8 +52,8 @@ struct IniText {
 
 namespace {
 
-const std::string utf8Mark = "\xEF\xBB\xBF";
-const std::string utf16LeMark = "\xFF\xFE";
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LeMark = "\xFF\xFE";
 
 // UTF-16 LE bytes to UTF-8. A lone surrogate is kept in the three-byte form
 // that utf8ToUtf16Le turns back into it, so no unit is lost on the way.
@@ -145,8 +146,8 @@ std::string iniBytes(const IniText& ini) {
     std::string text;
     for (const auto& line : ini.lines) text += line + "\r\n";
     switch (ini.encoding) {
-    case Encoding::Utf8Bom: return utf8Mark + text;
-    case Encoding::Utf16LeBom: return utf16LeMark + utf8ToUtf16Le(text);
+    case Encoding::Utf8Bom: return std::string(utf8Mark) + text;
+    case Encoding::Utf16LeBom: return std::string(utf16LeMark) + utf8ToUtf16Le(text);
     case Encoding::Gbk: break;
     }
     return text;
