@@ -52,6 +52,14 @@ std::wstring textOf(HWND hwnd) {
     return buf;
 }
 
+// A window's title as the system keeps it: no message to the program, which
+// may be busy.
+std::wstring titleOf(HWND hwnd) {
+    wchar_t buf[1024] = {};
+    InternalGetWindowText(hwnd, buf, 1024);
+    return buf;
+}
+
 std::wstring classOf(HWND hwnd) {
     wchar_t cls[128] = {};
     GetClassNameW(hwnd, cls, 128);
@@ -131,14 +139,14 @@ Target findWindows(const std::vector<ql::WindowData>& program, const std::string
         if (d.name == window) target.data = &d;
     if (!target.data) {
         for (HWND top : visibleTopLevels())
-            if (narrow(textOf(top)) == window) target.windows.push_back(top);
+            if (narrow(titleOf(top)) == window) target.windows.push_back(top);
         return target;
     }
     const ql::WindowData& d = *target.data;
     bool titleShared = false;
     for (const ql::WindowData& other : program) titleShared |= &other != &d && other.caption == d.caption;
     for (HWND top : visibleTopLevels()) {
-        if (classOf(top) != L"QlWindow" || narrow(textOf(top)) != d.caption) continue;
+        if (classOf(top) != L"QlWindow" || narrow(titleOf(top)) != d.caption) continue;
         RECT r;
         GetWindowRect(top, &r);
         if (titleShared && (r.right - r.left != d.width || r.bottom - r.top != d.height)) continue;
@@ -194,35 +202,42 @@ std::vector<Tab> tabsOf(HWND tabControl) {
 }
 
 // A control found: its window (a tab's is its tab control), its rectangle
-// on the screen and its text.
+// on the screen, and a tab's caption.
 struct Match {
     HWND hwnd;
     RECT rect;
-    std::wstring text;
+    std::wstring tab;
 };
 
 // The visible controls CONTROL stands for in WINDOW: the one named so in the
-// data, else those with that text or tab caption.
+// data, else those with that text or tab caption. Names cost no message to
+// the program, which may be busy for a while after a window opens.
 std::vector<Match> findControls(const std::string& window, const std::string& control) {
     std::vector<ql::WindowData> program = ql::programWindows("");
     Target target = findWindows(program, window);
-    std::vector<Match> byName, byText;
+    std::vector<HWND> visible;
     for (HWND top : target.windows)
-        for (HWND child : descendants(top)) {
-            if (!IsWindowVisible(child)) continue;
-            RECT r;
-            GetWindowRect(child, &r);
-            size_t index = static_cast<size_t>(GetDlgCtrlID(child) - ql::win32::firstControlId);
-            std::wstring text = textOf(child);
-            if (target.data && index < target.data->controls.size() && target.data->controls[index].name == control)
-                byName.push_back({child, r, text});
-            else if (narrow(text) == control)
-                byText.push_back({child, r, text});
-            if (classOf(child) == WC_TABCONTROLW)
-                for (const Tab& tab : tabsOf(child))
-                    if (narrow(tab.caption) == control) byText.push_back({child, tab.rect, tab.caption});
-        }
-    return byName.empty() ? byText : byName;
+        for (HWND child : descendants(top))
+            if (IsWindowVisible(child)) visible.push_back(child);
+    auto match = [](HWND hwnd) {
+        Match m{hwnd, {}, {}};
+        GetWindowRect(hwnd, &m.rect);
+        return m;
+    };
+    std::vector<Match> found;
+    for (HWND child : visible) {
+        size_t index = static_cast<size_t>(GetDlgCtrlID(child) - ql::win32::firstControlId);
+        if (target.data && index < target.data->controls.size() && target.data->controls[index].name == control)
+            found.push_back(match(child));
+    }
+    if (!found.empty()) return found;
+    for (HWND child : visible) {
+        if (narrow(textOf(child)) == control) found.push_back(match(child));
+        if (classOf(child) == WC_TABCONTROLW)
+            for (const Tab& tab : tabsOf(child))
+                if (narrow(tab.caption) == control) found.push_back({child, tab.rect, tab.caption});
+    }
+    return found;
 }
 
 // --rect, --text and --focused of the one control CONTROL stands for.
@@ -235,7 +250,7 @@ int printControl(const std::wstring& what, const std::string& window, const std:
     }
     const Match& m = found[0];
     if (what == L"--text") {
-        print(m.text);
+        print(m.tab.empty() ? textOf(m.hwnd) : m.tab);
     } else if (what == L"--focused") {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
