@@ -117,11 +117,10 @@ void keepToolbarInReach(Program& p) {
     double screen = p.ui.screenWidth();
     double left = p.ui.readInt(self, Prop::Left);
     double width = p.ui.readInt(self, Prop::Width);
-    if (p.values.toolbarHidden == 0) {
+    if (!p.values.toolbarHidden) {
         if (left + width - screen <= tolerance) return;
-        moveLeftEdge(p, screen - width);
         p.ui.writeInt(slideTimer, Prop::Interval, 0);
-        p.ui.writeInt(watchTimer, Prop::Interval, dockedWatch);
+        dockToolbar(p);
     } else {
         if (left - (screen - strip) <= tolerance) return;
         moveLeftEdge(p, screen - strip);
